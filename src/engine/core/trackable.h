@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace kastrell {
+
+/// Something whose end a Ref or an Event can notice.
+class Trackable {
+ public:
+  enum class Life : std::uint8_t {
+    Alive,
+    Ending,  ///< Being torn down: references still work, but events no longer arrive.
+    Gone,
+  };
+
+  Trackable() = default;
+  Trackable(const Trackable&) = delete;
+  Trackable& operator=(const Trackable&) = delete;
+  virtual ~Trackable() { *life = Life::Gone; }
+
+  bool IsAlive() const { return *life == Life::Alive; }
+
+  /// Outlives this object and tells what became of it.
+  std::shared_ptr<const Life> LifeToken() const { return life; }
+
+ protected:
+  void SetLife(Life value) { *life = value; }
+
+ private:
+  std::shared_ptr<Life> life = std::make_shared<Life>(Life::Alive);
+};
+
+}  // namespace kastrell

@@ -1,0 +1,147 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+
+#include "engine/core/guarded.h"
+#include "engine/core/scheduler.h"
+
+namespace kastrell {
+
+Object* World::FindWithTag(std::string_view tag) {
+  const auto tagged = Instance().Tagged(tag);
+  return tagged.empty() ? nullptr : tagged.front();
+}
+
+std::vector<Object*> World::FindAllWithTag(std::string_view tag) {
+  const auto tagged = Instance().Tagged(tag);
+  return {tagged.begin(), tagged.end()};
+}
+
+int World::CountWithTag(std::string_view tag) {
+  return static_cast<int>(Instance().Tagged(tag).size());
+}
+
+Object* World::Find(std::string_view name) {
+  std::vector<const std::vector<Object*>*> levels{&Instance().roots};
+  for (size_t i = 0; i < levels.size(); ++i) {
+    for (Object* object : *levels[i]) {
+      if (!object->isActive) continue;
+      if (object->name == name) return object;
+      levels.push_back(&object->children);
+    }
+  }
+  return nullptr;
+}
+
+void World::Build(const std::function<void()>& build) {
+  if (std::exchange(isBuilding, true)) return build();
+  try {
+    build();
+  } catch (...) {
+    isBuilding = false;
+    unwoken.clear();
+    throw;
+  }
+  isBuilding = false;
+  for (const auto& component : std::exchange(unwoken, {})) {
+    if (component) component->Reconcile();
+  }
+}
+
+void World::StartNewComponents() {
+  while (!unstarted.empty()) {
+    for (const auto& component : std::exchange(unstarted, {})) {
+      if (!component || !component->isRunning || component->hasStarted) continue;
+      component->hasStarted = true;
+      updating.push_back(component);
+      afterUpdating.push_back(component);
+      Guarded([&] { component->OnStart(); });
+    }
+  }
+}
+
+void World::Update() {
+  for (const auto& component : updating) {
+    if (component && component->isRunning) Guarded([&] { component->Update(); });
+  }
+  std::erase_if(updating, [](const auto& each) { return !each || !each->wantsUpdate; });
+}
+
+void World::AfterUpdate() {
+  for (const auto& component : afterUpdating) {
+    if (component && component->isRunning) Guarded([&] { component->AfterUpdate(); });
+  }
+  std::erase_if(afterUpdating, [](const auto& each) { return !each || !each->wantsAfterUpdate; });
+}
+
+void World::DestroyDoomed() {
+  while (!doomedComponents.empty() || !doomedObjects.empty()) {
+    for (const auto& component : std::exchange(doomedComponents, {})) {
+      if (component) component->DestroyNow();
+    }
+    std::vector<Object*> tops;
+    for (const auto& object : std::exchange(doomedObjects, {})) {
+      if (object) tops.push_back(object.Get());
+    }
+    DestroyTrees(tops);
+  }
+  // A task's locals may refer to its component, so they go first.
+  Scheduler::Instance().DropEnded();
+  graveyard.clear();
+}
+
+void World::EndScene() {
+  std::vector<Object*> tops = roots;
+  std::erase_if(tops, [](const Object* root) { return root->isKeptAcrossScenes; });
+  DestroyTrees(tops);
+  DestroyDoomed();
+}
+
+void World::EndAll() {
+  while (!roots.empty()) DestroyTrees(std::vector(roots));
+  DestroyDoomed();
+}
+
+std::span<Object* const> World::Tagged(std::string_view tag) const {
+  const auto found = tagIndex.find(tag);
+  return found == tagIndex.end() ? std::span<Object* const>() : found->second;
+}
+
+void World::AddToTagIndex(Object& object) {
+  if (!object.tag.empty()) tagIndex[object.tag].push_back(&object);
+}
+
+void World::RemoveFromTagIndex(const Object& object) {
+  if (!object.tag.empty()) std::erase(tagIndex[object.tag], &object);
+}
+
+void World::DestroyTrees(const std::vector<Object*>& tops) {
+  // Everything stops listening before the first hook runs, and stays reachable until the last has.
+  std::vector<Object*> ending;
+  std::vector<Component*> parts;
+  for (Object* top : tops) MarkEnding(*top, ending, parts);
+  for (Component* component : parts) component->End();
+  for (Component* component : parts) component->SetLife(Trackable::Life::Gone);
+
+  for (Object* object : ending) {
+    if (!object->parent || object->parent->IsAlive()) std::erase(object->Siblings(), object);
+    object->SetLife(Trackable::Life::Gone);
+    Bury(std::move(objects.extract(object->id).mapped()));
+  }
+}
+
+void World::MarkEnding(Object& object, std::vector<Object*>& ending,
+                       std::vector<Component*>& parts) {
+  if (!object.IsAlive()) return;
+  object.SetLife(Trackable::Life::Ending);
+  if (std::exchange(object.isActive, false)) RemoveFromTagIndex(object);
+  ending.push_back(&object);
+  for (const auto& slot : object.components) {
+    if (!slot.component->IsAlive()) continue;
+    slot.component->SetLife(Trackable::Life::Ending);
+    parts.push_back(slot.component.get());
+  }
+  for (Object* child : object.children) MarkEnding(*child, ending, parts);
+}
+
+}  // namespace kastrell
