@@ -1,0 +1,4 @@
+// A tinted picture.
+#include "picture.glsl"
+
+void main() { fragment = ReadPicture() * vertexTint; }

@@ -1,0 +1,13 @@
+// Five-pointed stars.
+// palette: ground, two inks. parameters: scale, tilt.
+#include "styles/common.glsl"
+
+vec4 Shade(Surface s) {
+    vec2 p = s.position * parameters.x;
+    vec4 tile = Bricks(p);
+    vec2 q = Turn(tile.xy, (Hash(tile.zw) - 0.5) * parameters.y);
+    vec3 ink = mix(palette[1].rgb, palette[2].rgb, mod(tile.z + tile.w, 2.0));
+    float angle = Zigzag(atan(q.x, q.y + 1e-6) * 5.0 / TAU + 0.5) * TAU / 10.0;
+    float shape = length(q) * sin(angle + 0.34) - 0.135;
+    return Coat(s, mix(palette[0].rgb, ink, Inside(shape, p)));
+}

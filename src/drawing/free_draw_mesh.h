@@ -1,0 +1,27 @@
+#pragma once
+
+#include "drawing/drawing_settings.h"
+#include "drawing/drawing_tool.h"
+#include "drawing/ribbon.h"
+#include "engine/input/box_collider.h"
+
+namespace kastrell {
+
+/// A ribbon that follows the pointer. Once finished it keeps its width.
+class FreeDrawMesh final : public DrawingTool {
+ public:
+  float lineThickness = DrawingSettings::Instance().LineWidth();  ///< Of the next points.
+
+  void SetThickness(float width) override { lineThickness = width; }
+
+ private:
+  void BeginStroke(Vec3 point) override { ribbon.Begin(Owner(), point); }
+  void ContinueStroke(Vec3 point) override { ribbon.Extend(point, lineThickness); }
+  void EndStroke(Vec3 point) override { ribbon.End(point); }
+  void UpdateCollider() override { Get<BoxCollider>()->FitToRenderer(); }
+  void OnLineWidthChange() override { SetThickness(DrawingSettings::Instance().LineWidth()); }
+
+  Ribbon ribbon;
+};
+
+}  // namespace kastrell

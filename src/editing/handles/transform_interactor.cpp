@@ -1,0 +1,137 @@
+#include "editing/handles/transform_interactor.h"
+
+#include "editing/handles/interactor.h"
+#include "editing/handles/sprite_bounds.h"
+#include "editing/handles/transform_interactor_controller.h"
+#include "editing/picking.h"
+#include "engine/core/guarded.h"
+#include "engine/gfx/camera.h"
+#include "engine/gfx/screen.h"
+#include "engine/input/box_collider.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_events.h"
+#include "model/selection_manager.h"
+#include "model/tags.h"
+
+namespace kastrell {
+
+namespace {
+
+TransformInteractorController* Controller() {
+  return TransformInteractorController::instance.Get();
+}
+
+}  // namespace
+
+void TransformInteractor::OnStart() {
+  auto* collider = Get<BoxCollider>();
+  if (!collider) addedCollider = collider = &Owner().Add<BoxCollider>();
+  // The holder takes the pointer for the whole group.
+  if (Tags::IsGroup(Owner().Parent())) collider->SetEnabled(false);
+
+  if (!Controller()) return Log::Info("TransformInteractorController instance is not initialized.");
+  spriteBoundsTemplate = Controller()->boundingRectangleTemplate;
+  selectableUnit = Get<SelectableUnit>();
+}
+
+void TransformInteractor::OnDestroy() {
+  UnSelect();
+  if (addedCollider && addedCollider->IsAlive()) addedCollider->DestroyNow();
+}
+
+void TransformInteractor::Select() {
+  SelectionManager::Instance().DeselectAll();
+  SelectionManager::Instance().Select(Get<SelectableUnit>());
+  SelectWithoutNotify();
+}
+
+void TransformInteractor::SelectWithoutNotify() {
+  TransformInteractorController* controller = Controller();
+  if (!controller) return;
+  // Taken out first, so that selecting it again does not cost it its box.
+  std::erase(controller->selectedElements, this);
+  if (!controller->IsMultiSelecting()) controller->UnSelectEverything();
+  selected = true;
+  controller->selectedElements.emplace_back(this);
+}
+
+void TransformInteractor::UnSelect() {
+  selected = false;
+  if (Controller()) std::erase(Controller()->selectedElements, this);
+  DestroyBox();
+}
+
+void TransformInteractor::RecreateSelectionBox() {
+  if (selected || !spriteBoundsTemplate) return;
+  DestroyBox();
+  interactor = spriteBoundsTemplate.Instantiate().Get<Interactor>();
+  interactor->OnPartTransformChanged.Subscribe(*this, [this] {
+    if (selected) OnSelectedTransformModified.Raise();
+  });
+  ResetBoundingRectangle();
+}
+
+void TransformInteractor::ResetBoundingRectangle() {
+  if (!interactor) return;
+  interactor->Settup(&Owner());
+  ChangeSizeOnZoom();
+}
+
+void TransformInteractor::EndHover() {
+  if (selected) return;
+  const bool isOnHandle = interactor && Input::HasPointer() && !UiEvents::IsPointerOverUi() &&
+                          interactor->spriteBounds->IsResizeHandle(ObjectUnderPointer());
+  if (!isOnHandle) UnSelect();
+}
+
+void TransformInteractor::ChangeSizeOnZoom() const {
+  const TransformInteractorController* controller = interactor ? Controller() : nullptr;
+  if (!controller || !controller->adjustSizeToZoom || !controller->mainCamera) return;
+  const float density = controller->canvas ? controller->canvas->ScaleFactor() : 1;
+  interactor->spriteBounds->SetHandleScale(density * controller->mainCamera->orthographicSize /
+                                           Screen::Size().y);
+}
+
+// Not on entering only: a shortcut can switch the tool on while the pointer is already here.
+void TransformInteractor::OnPointerOver() {
+  if (!interactor) Guarded({"TransformInteractor OMEn"}, [&] { RecreateSelectionBox(); });
+}
+
+void TransformInteractor::OnPointerExit() {
+  Guarded({"TransformInteractor OMEx"}, [&] { EndHover(); });
+}
+
+void TransformInteractor::OnPointerPress() {
+  startDragPosition = GetTransform().Position();
+  lastMousePosition = PointerWorldPoint();
+}
+
+void TransformInteractor::OnPointerDrag() {
+  if (!startDragPosition) return;
+  EnsureSelected();
+  if (!selected || (selectableUnit && selectableUnit->isLocked)) return;
+  const Vec2 pointer = PointerWorldPoint();
+  Controller()->MoveSelectedObjects(pointer - std::exchange(lastMousePosition, pointer));
+}
+
+void TransformInteractor::OnPointerRelease() {
+  const std::optional<Vec3> start = std::exchange(startDragPosition, {});
+  if (!start) return;
+  const Vec3 position = GetTransform().Position();
+  if (selectableUnit && !NearlyEqual(position, *start)) selectableUnit->OnMoved(*start, position);
+  EnsureSelected();
+}
+
+void TransformInteractor::EnsureSelected() {
+  if (selected) return;
+  // A quick pointer may have left the unit, and taken its box away, before the first step.
+  if (!interactor) RecreateSelectionBox();
+  Select();
+}
+
+void TransformInteractor::DestroyBox() {
+  if (interactor && interactor->IsAlive()) interactor->Owner().DestroyNow();
+}
+
+}  // namespace kastrell

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/template.h"
+#include "engine/input/collider_pointer.h"
+#include "model/i_transform_handles.h"
+
+namespace kastrell {
+
+class BoxCollider;
+class Interactor;
+class SelectableUnit;
+
+/// On every unit while the transform tool is on. It shows the unit's box while the unit is hovered
+/// or selected, and moves the unit when it is dragged.
+class TransformInteractor final : public Component,
+                                  public ITransformHandles,
+                                  public ColliderPointerHandler {
+ public:
+  /// For every change that the box makes to the selected unit.
+  Event<> OnSelectedTransformModified;
+
+  bool IsSelected() const { return selected; }
+  /// Null while there is no box.
+  Interactor* GetInteractor() const { return interactor.Get(); }
+
+  void Select() override;
+  /// Leaves the SelectionManager alone.
+  void SelectWithoutNotify();
+  /// Destroys the box. The SelectionManager keeps its selection.
+  void UnSelect() override;
+  void UnSelectWithoutNotify() { UnSelect(); }
+  /// Gives a unit that is not selected a new box.
+  void RecreateSelectionBox() override;
+  /// Fits the existing box to the unit again.
+  void ResetBoundingRectangle();
+  /// Removes the box of a unit that is not selected, unless the pointer is on an edge or corner.
+  void EndHover();
+  void ChangeSizeOnZoom() const;
+
+ private:
+  void OnStart() override;
+  void OnDestroy() override;
+  void AfterUpdate() override { ChangeSizeOnZoom(); }
+
+  void OnPointerOver() override;
+  void OnPointerExit() override;
+  void OnPointerPress() override;
+  void OnPointerDrag() override;
+  void OnPointerRelease() override;
+
+  void EnsureSelected();
+  void DestroyBox();
+
+  Template spriteBoundsTemplate;
+  Ref<Interactor> interactor;
+  Ref<SelectableUnit> selectableUnit;
+  Ref<BoxCollider> addedCollider;
+  bool selected = false;
+  Vec2 lastMousePosition{0};
+  std::optional<Vec3> startDragPosition;  ///< Set from a press to its release.
+};
+
+}  // namespace kastrell

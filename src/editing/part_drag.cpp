@@ -1,0 +1,110 @@
+#include "editing/part_drag.h"
+
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/ui/ui_events.h"
+#include "model/part_functions.h"
+#include "model/selection_manager.h"
+#include "model/settings_manager.h"
+#include "model/tags.h"
+
+namespace kastrell {
+
+bool PartDrag::Gate() {
+  const auto& parts = PartFunctions::Instance();
+  if (SelectionManager::Instance().DoSelectionBox && !parts.IsUIopen()) return true;
+  if (isDraggingPart) parts.HideHighlightedWpnPartAttachPoints();
+  Reset();
+  return false;
+}
+
+bool PartDrag::Press(Vec3 pointer, bool ignoreUI) {
+  if (!Input::IsPressed(MouseButton::Left)) return true;
+  Reset();
+  const auto& selection = SelectionManager::Instance();
+  if (!selection.IsAnyUnitSelected() || (!ignoreUI && UiEvents::IsPressOnUi())) return false;
+
+  pressPoint = pointer;
+  pressPixel = Input::MousePosition();
+  isMouseOverSelectedPart = selection.IsMouseOverASelectedPart();
+  for (const auto& unit : selection.SelectedUnits) {
+    if (!unit || unit->Holder()) continue;
+    Object& object = unit->Owner();
+    if (object.Tag() != Tags::part && object.Tag() != Tags::group) return false;
+    ChangePartParentToPartContainerHolder(&object);
+    selectedObjects.push_back({unit, object.transform.Position()});
+  }
+  return true;
+}
+
+void PartDrag::Drag(Vec3 pointer) {
+  const auto& selection = SelectionManager::Instance();
+  SetDragging(HoldsParts() && selection.IsAnyUnitSelected());
+  if (!isDraggingPart) return;
+
+  // A double click glides the camera while the button is still down, which is no wish to drag.
+  if (pressPixel == Input::MousePosition()) {
+    pressPoint = pointer;
+  } else {
+    pressPixel.reset();
+  }
+
+  for (const auto& [unit, startPosition] : selectedObjects) {
+    if (!unit || !CanPartBeMoved(&unit->Owner()) || !selection.IsSelected(unit)) continue;
+    unit->isDragging = true;
+    unit->GetTransform().SetPosition(startPosition + (pointer - pressPoint));
+  }
+  if (SettingsManager::Instance().ShowAttachPoints) {
+    areAttachPointsInRange = PartFunctions::Instance().ShowHighlightedWpnPartAttachPoints(false);
+  }
+}
+
+void PartDrag::Release() {
+  if (!Input::IsReleased(MouseButton::Left)) return;
+  if (HoldsParts()) {
+    for (const auto& [unit, startPosition] : selectedObjects) {
+      if (unit) unit->OnMoved(startPosition, unit->GetTransform().Position());
+    }
+    const auto& settings = SettingsManager::Instance();
+    const auto& parts = PartFunctions::Instance();
+    if (settings.ShowAttachPoints) {
+      if (areAttachPointsInRange && settings.SnapParts) {
+        parts.ShowHighlightedWpnPartAttachPoints(true);
+      }
+      parts.HideHighlightedWpnPartAttachPoints();
+    }
+  }
+  Reset();
+}
+
+void PartDrag::ChangePartParentToPartContainerHolder(Object* object) {
+  const Object* parent = object ? object->Parent() : nullptr;
+  if (!parent || Tags::IsGroup(parent)) return;
+  Object* container = World::FindWithTag(Tags::partContainer);
+  if (container && parent != container) object->SetParentKeepingLook(container);
+}
+
+bool PartDrag::CanPartBeMoved(const Object* object) {
+  const auto* unit = object ? object->Get<SelectableUnit>() : nullptr;
+  return unit && !unit->isLocked;
+}
+
+void PartDrag::SetIsDraggingFalseForAllObjects() {
+  for (const auto& unit : SelectionManager::Instance().AvailableUnits) {
+    if (unit) unit->isDragging = false;
+  }
+}
+
+void PartDrag::SetDragging(bool value) {
+  if (isDraggingPart && !value) SetIsDraggingFalseForAllObjects();
+  isDraggingPart = SelectionManager::Instance().IsDraggingPart = value;
+}
+
+void PartDrag::Reset() {
+  SetDragging(false);
+  isMouseOverSelectedPart = false;
+  areAttachPointsInRange = false;
+  selectedObjects.clear();
+}
+
+}  // namespace kastrell

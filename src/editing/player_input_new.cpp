@@ -1,0 +1,86 @@
+#include "editing/player_input_new.h"
+
+#include <algorithm>
+
+#include "editing/picking.h"
+#include "editing/selection_frames.h"
+#include "engine/core/guarded.h"
+#include "engine/gfx/camera.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "model/deployment.h"
+
+namespace kastrell {
+
+namespace {
+
+constexpr ErrorPrefixes StageCodes(std::string_view missing, std::string_view other) {
+  return {.missing = missing, .destroyed = other, .other = other};
+}
+
+}  // namespace
+
+void PlayerInputNew::OnStart() {
+  Guarded({"PlayerInputNew Start"}, [&] {
+    canUseMouse = !Deployment::Instance().IsTouchPlatform() && Input::IsMousePresent();
+    gestures.cam = Camera::Main();
+
+    const auto callOffBand = [this](auto...) {
+      if (selection.box.IsShown()) ResetSelectionBox();
+    };
+    gestures.onSwipe.Subscribe(callOffBand);
+    gestures.onPinch.Subscribe(callOffBand);
+  });
+}
+
+void PlayerInputNew::Update() {
+  if (IsSelectToolEnabled) selection.Update(drag.IsDraggingPart());
+  Guarded(StageCodes("PI 712 NR ", "PI 716 E "), [&] { UpdateGestures(); });
+  UpdateDrag();
+}
+
+void PlayerInputNew::AfterUpdate() {
+  CameraInBounds();
+  // Only now have the parts and the camera come to rest. Any earlier, the frames would trail them.
+  if (IsSelectToolEnabled && gestures.cam) {
+    PlaceSelectionFrames(*gestures.cam, selection.box.canvas->ScaleFactor());
+  }
+}
+
+void PlayerInputNew::UpdateGestures() {
+  if (drag.IsDraggingPart()) return;
+  if (useMouse && canUseMouse) {
+    gestures.UpdateWithMouse();
+  } else {
+    gestures.UpdateWithTouch(IsPanZoomToolEnabled);
+  }
+}
+
+void PlayerInputNew::UpdateDrag() {
+  bool goesOn = true;
+  Guarded(StageCodes("PI 733 NR ", "PI 737 E "), [&] { goesOn = drag.Gate(); });
+  if (!goesOn) return;
+  Guarded(StageCodes("PI 819 NR ", "PI 822 E "),
+          [&] { goesOn = drag.Press(PointerWorldPoint(), gestures.ignoreUI); });
+  if (!goesOn) return;
+  Guarded(StageCodes("PI 868 NR ", "PI 872 E "), [&] { drag.Drag(PointerWorldPoint()); });
+  Guarded(StageCodes("PI 914 NR ", "PI 918 E "), [&] { drag.Release(); });
+}
+
+void PlayerInputNew::CameraInBounds() const {
+  if (!gestures.controlCamera || !useBounds || !gestures.cam) return;
+  Camera& camera = *gestures.cam;
+
+  // Keeps rounding from making the view larger than the bounds.
+  constexpr float slack = 0.001f;
+  const Vec2 reach = bounds.Size() / 2.f;
+  camera.orthographicSize =
+      std::min({camera.orthographicSize, reach.y - slack, reach.x / camera.Aspect() - slack});
+
+  const Vec2 half = Vec2(camera.Aspect(), 1) * camera.orthographicSize;
+  const Vec3 position = camera.GetTransform().Position();
+  const Vec3 inside{glm::clamp(Vec2(position), bounds.min + half, bounds.max - half), position.z};
+  if (inside != position) camera.GetTransform().SetPosition(inside);
+}
+
+}  // namespace kastrell

@@ -1,0 +1,45 @@
+#include "engine/ui/control.h"
+
+namespace kastrell {
+
+void Control::SetInteractable(bool value) {
+  isInteractable = value;
+  ShowState();
+}
+
+void Control::OnDisable() {
+  isHovered = isPressed = false;
+  if (IsAlive()) ShowState();
+}
+
+void Control::OnPointerEnter(const PointerEvent&) {
+  isHovered = true;
+  ShowState();
+}
+
+void Control::OnPointerExit(const PointerEvent&) {
+  isHovered = false;
+  ShowState();
+}
+
+void Control::OnPointerPress(const PointerEvent&) {
+  isPressed = true;
+  ShowState();
+}
+
+void Control::OnPointerRelease(const PointerEvent&) {
+  isPressed = false;
+  ShowState();
+}
+
+void Control::ShowState() {
+  // A middle tone, which shows on light and on dark.
+  constexpr Color tone = Color::Rgb(0x8BA1B8);
+  RectOf(*this).isDimmed = !isInteractable;
+  if (Image* image = face ? face.Get() : Get<Image>()) {
+    const float strength = isPressed ? 0.38f : 0.2f;
+    image->wash = tone.WithAlpha(isInteractable && isHovered ? strength : 0);
+  }
+}
+
+}  // namespace kastrell

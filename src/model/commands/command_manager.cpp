@@ -1,0 +1,34 @@
+#include "model/commands/command_manager.h"
+
+#include <algorithm>
+
+namespace kastrell {
+
+void CommandManager::AddCommand(std::shared_ptr<ICommand> command) {
+  commandIndex = lastIndex = static_cast<int>(commandBuffer.size());
+  commandBuffer.push_back(std::move(command));
+}
+
+void CommandManager::RemoveCommand(const ICommand& command) {
+  std::erase_if(commandBuffer, [&](const auto& each) { return each.get() == &command; });
+  ClampCursor();
+}
+
+void CommandManager::StepThroughCommands(bool back) {
+  if (commandBuffer.empty()) return;
+  const bool turnsAround = back == wasLastActionRedo;
+  if (turnsAround) commandIndex = lastIndex;
+  ClampCursor();
+  lastIndex = commandIndex;
+  ICommand& command = *commandBuffer[commandIndex];
+  back ? command.Undo() : command.Redo();
+  commandIndex += back ? -1 : 1;
+  ClampCursor();
+  wasLastActionRedo = !back;
+}
+
+void CommandManager::ClampCursor() {
+  commandIndex = std::max(0, std::min(commandIndex, static_cast<int>(commandBuffer.size()) - 1));
+}
+
+}  // namespace kastrell

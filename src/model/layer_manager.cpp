@@ -1,0 +1,75 @@
+#include "model/layer_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/gfx/renderer.h"
+#include "model/tags.h"
+#include "model/weapon_part.h"
+
+namespace kastrell {
+namespace {
+
+ILayerView* LiveView() {
+  const Object* panel = World::FindWithTag(Tags::layerGridUI);
+  return panel ? panel->Get<ILayerView>() : nullptr;
+}
+
+}  // namespace
+
+void LayerManager::AddUnitToLayerObjects(const Ref<SelectableUnit>& unitToAdd) {
+  const WeaponPart* part = unitToAdd ? unitToAdd->GetWeaponPartScript() : nullptr;
+  if (!part || !part->weaponPartSO) return;
+
+  const WeaponPartSO& entry = *part->weaponPartSO;
+  auto record = std::make_shared<LayerObject>(LayerObject{.unit = unitToAdd,
+                                                          .wpnPart = unitToAdd->Owner(),
+                                                          .partSO = &entry,
+                                                          .wpnSrite = entry.Picture(),
+                                                          .partName = entry.partName});
+  if (ILayerView* view = LiveView()) view->AddLayerSlot(record);
+  layerObjects.push_back(std::move(record));
+}
+
+void LayerManager::RemoveUnitLayerObjects(const Ref<SelectableUnit>& unitToRemove) {
+  const auto found = std::ranges::find_if(
+      layerObjects, [&](const auto& each) { return each->unit == unitToRemove; });
+  if (found == layerObjects.end()) return;
+
+  const std::shared_ptr<LayerObject> record = *found;
+  if (ILayerView* view = LiveView()) view->RemoveLayerSlot(*record);
+  std::erase(layerObjects, record);
+}
+
+void LayerManager::LayerPositionChanged(const LayerObject& layerObject, int startingLayer,
+                                        int endingLayer) {
+  if (layerObject.unit) layerObject.unit->OnLayerChanged(startingLayer, endingLayer);
+}
+
+void LayerManager::UpdateLayersFromMovedObject(const Object& objectMoved, int layerChangedTo,
+                                               int startingLayer) {
+  if (objectMoved.Get<SelectableUnit>()) {
+    for (const auto& record : layerObjects) {
+      if (record->wpnPart == &objectMoved) {
+        Log::Info("matched obj " + record->partName);
+      } else if (Renderer* renderer = record->unit ? record->unit->GetRenderer() : nullptr) {
+        renderer->sortingOrder =
+            GetNewSortingOrder(renderer->sortingOrder, layerChangedTo, startingLayer);
+      }
+    }
+  }
+  ResetLayerUIPositions();
+}
+
+void LayerManager::ResetLayerUIPositions() {
+  if (ILayerView* view = LiveView()) view->ResetAllLayerSlotPositions();
+}
+
+int LayerManager::GetNewSortingOrder(int order, int layerChangedTo, int startingLayer) const {
+  if (order == layerChangedTo && order == 0) return 1;
+  if (order <= layerChangedTo) return order - 1;
+  return order < startingLayer && order + 1 < std::ssize(layerObjects) ? order + 1 : order;
+}
+
+}  // namespace kastrell

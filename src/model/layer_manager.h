@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/service.h"
+#include "model/i_layer_view.h"
+
+namespace kastrell {
+
+/// The list behind the layers panel: one record for each part, in the order they arrived.
+class LayerManager final : public Service<LayerManager> {
+ public:
+  std::vector<std::shared_ptr<LayerObject>> layerObjects;
+
+  /// A unit without a catalogue entry gets no record.
+  void AddUnitToLayerObjects(const Ref<SelectableUnit>& unitToAdd);
+  void RemoveUnitLayerObjects(const Ref<SelectableUnit>& unitToRemove);
+  void ClearAllLayerSlots() { layerObjects.clear(); }
+
+  /// Tells the part that a drag of its row has changed its drawing order.
+  static void LayerPositionChanged(const LayerObject& layerObject, int startingLayer,
+                                   int endingLayer);
+  /// Shifts the other parts after the order of one was set back.
+  void UpdateLayersFromMovedObject(const Object& objectMoved, int layerChangedTo,
+                                   int startingLayer);
+  static void ResetLayerUIPositions();
+
+ private:
+  int GetNewSortingOrder(int order, int layerChangedTo, int startingLayer) const;
+};
+
+}  // namespace kastrell

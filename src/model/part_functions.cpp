@@ -1,0 +1,250 @@
+#include "model/part_functions.h"
+
+#include <algorithm>
+
+#include "engine/core/guarded.h"
+#include "engine/core/world.h"
+#include "engine/gfx/line_renderer.h"
+#include "engine/gfx/mesh_renderer.h"
+#include "engine/gfx/sprite_renderer.h"
+#include "engine/input/box_collider.h"
+#include "engine/input/circle_collider.h"
+#include "engine/ui/image.h"
+#include "model/action_manager.h"
+#include "model/bolt.h"
+#include "model/catalogue/weapon_preset_so.h"
+#include "model/dust_cover.h"
+#include "model/folding_grip.h"
+#include "model/i_drawable.h"
+#include "model/instance_registry.h"
+#include "model/selection_manager.h"
+#include "model/tags.h"
+#include "model/weapon_material.h"
+
+namespace kastrell {
+namespace {
+
+Object& Container() { return *Ref(World::FindWithTag(Tags::partContainer)); }
+
+/// Sorts the sprite parts by drawing order, among the places that they hold in the list.
+void SortSpritesBackToFront(UnitList& units) {
+  UnitList sprites = units;
+  std::erase_if(sprites, [](const auto& unit) { return !unit->template Get<SpriteRenderer>(); });
+  std::ranges::sort(sprites, {}, [](const auto& unit) { return unit->GetRenderer()->Order(); });
+  auto next = sprites.begin();
+  for (auto& unit : units) {
+    if (unit->Get<SpriteRenderer>()) unit = *next++;
+  }
+}
+
+void CopyLook(const Object& source, Object& copy) {
+  if (auto* from = source.Get<SpriteRenderer>(), *to = copy.Get<SpriteRenderer>(); from && to) {
+    to->color = from->color;
+    to->flipX = from->flipX;
+    to->flipY = from->flipY;
+  }
+  if (auto* from = source.Get<LineRenderer>(), *to = copy.Get<LineRenderer>(); from && to) {
+    to->points = from->points;
+    to->startWidth = from->startWidth;
+    to->endWidth = from->endWidth;
+    to->startColor = from->startColor;
+    to->endColor = from->endColor;
+  }
+  if (auto* from = source.Get<MeshRenderer>(), *to = copy.Get<MeshRenderer>();
+      from && to && from->mesh) {
+    to->mesh = std::make_shared<Mesh>(*from->mesh);
+  }
+  if (auto* from = source.Get<Renderer>(), *to = copy.Get<Renderer>(); from && to) {
+    *to->OwnMaterial() = *from->SharedMaterial();
+  }
+}
+
+void CopyCollider(const Object& source, Object& copy) {
+  // A part has a box only for as long as its transform handles need one.
+  if (!copy.Get<IDrawable>()) return;
+  if (const auto* circle = source.Get<CircleCollider>()) {
+    auto& collider = copy.GetOrAdd<CircleCollider>();
+    collider.offset = circle->offset;
+    collider.radius = circle->radius;
+  } else if (const auto* box = source.Get<BoxCollider>()) {
+    auto& collider = copy.GetOrAdd<BoxCollider>();
+    collider.offset = box->offset;
+    collider.size = box->size;
+  }
+}
+
+/// A copy of an open part lands open, so it must know that it is.
+void CopyMovingParts(const Object& source, Object& copy) {
+  if (auto* from = source.Get<Bolt>(), *to = copy.Get<Bolt>(); from && to)
+    to->isOpen = from->isOpen;
+  if (auto* from = source.Get<DustCover>(), *to = copy.Get<DustCover>();
+      from && to && from->isOpen) {
+    to->isOpen = true;
+    to->defaultRotation = from->defaultRotation;
+  }
+  if (auto* from = source.Get<FoldingGrip>(), *to = copy.Get<FoldingGrip>();
+      from && to && from->isFolded) {
+    to->isFolded = true;
+    to->defaultRotation = from->defaultRotation;
+  }
+}
+
+}  // namespace
+
+Object* PartFunctions::PlacePartFromSO(const WeaponPartSO* entry) {
+  if (entry && entry->weaponPresetSO) PlacePartFromPresetSO(entry->weaponPresetSO);
+  if (!entry || entry->weaponPresetSO || !entry->partTemplate) return nullptr;
+
+  const int count = World::CountWithTag(Tags::part);
+  Object& placed = entry->partTemplate.Instantiate(&Container());
+  AdoptPlaced(placed, count);
+  return &placed;
+}
+
+void PartFunctions::PlacePartFromPresetSO(const WeaponPresetSO* preset) {
+  if (!preset) return;
+  int count = World::CountWithTag(Tags::part);
+  for (const PartData& data : preset->parts) {
+    if (!data.part || !data.part->partTemplate) continue;
+    Object& placed = data.part->partTemplate.Instantiate(&Container());
+    placed.transform.SetPosition(data.transformLocalPosition);
+    placed.transform.SetEulerAngles(data.rotation);
+    placed.transform.SetLocalScale(data.scale);
+    count = AdoptPlaced(placed, count);
+  }
+}
+
+void PartFunctions::DrawnShapePlaced(Object* object, SelectableUnit* unit) {
+  if (!object || !unit) return;
+  const int sum = World::CountWithTag(Tags::part) + World::CountWithTag(Tags::weaponBody);
+  unit->Owner().SetParentKeepingLook(&Container());
+  if (Renderer* renderer = unit->GetRenderer()) {
+    renderer->sortingOrder = sum + (unit->Get<SpriteRenderer>() ? renderer->sortingOrder : 0);
+  }
+  Adopt(*unit);
+}
+
+void PartFunctions::DuplicateSelectedParts() {
+  UnitList units = GetAllSelecteUnits();
+  SortSpritesBackToFront(units);
+  for (const auto& unit : units) {
+    if (unit->GetWeaponPartScript() && !Duplicate(*unit)) return;
+  }
+}
+
+void PartFunctions::DestroySelectedPart() {
+  SelectionManager& selection = SelectionManager::Instance();
+  // The members of a holder go with it, selected or not.
+  UnitSet doomed;
+  for (const auto& unit : GetAllSelecteUnits()) doomed.Add(unit);
+  for (const auto& unit : doomed.ToList()) {
+    for (SelectableUnit* member : unit->Owner().GetAllInTree<SelectableUnit>()) doomed.Add(member);
+  }
+
+  for (const auto& unit : doomed) {
+    OnPartDestroyed.Raise({unit});
+    selection.Deselect(unit);
+    RemoveFromInstanceRegistry(*unit);
+    ActionManager::Instance().AddAction("PartRemoved", unit->Owner());
+    selection.RemoveFromAvailableUnits(unit);
+    unit->Owner().Destroy();
+  }
+}
+
+void PartFunctions::ApplySelectedMaterial(const Object* preview, const UnitList& units) const {
+  const Image* image = preview ? preview->Get<Image>() : nullptr;
+  if (!image) return;
+  const auto* choice = preview->Get<WeaponMaterial>();
+  if (choice && choice->resetDefault) return;
+  Guarded([&] {
+    for (const auto& unit : units) {
+      if (!unit) continue;
+      choice ? unit->ChangeMaterial(*choice) : unit->ChangeMaterial(image->material);
+      unit->isXrayMaterial = false;
+    }
+  });
+}
+
+void PartFunctions::AddToInstanceRegistry(SelectableUnit& unit) const {
+  InstanceRegistry& registry = InstanceRegistry::Instance();
+  registry.AddInstanceToList(unit.Owner());
+  if (Renderer* renderer = unit.GetRenderer()) registry.AddMaterialToList(renderer->OwnMaterial());
+  if (const auto* shape = unit.Get<MeshRenderer>(); shape && shape->mesh)
+    registry.AddMeshToList(shape->mesh);
+}
+
+void PartFunctions::RemoveFromInstanceRegistry(SelectableUnit& unit) const {
+  InstanceRegistry& registry = InstanceRegistry::Instance();
+  registry.RemomveInstanceFromList(unit.Owner());
+  if (Renderer* renderer = unit.GetRenderer())
+    registry.RemomveMaterialFromList(renderer->SharedMaterial());
+  if (const auto* shape = unit.Get<MeshRenderer>()) registry.RemomveMeshFromList(shape->mesh);
+}
+
+bool PartFunctions::IsUIopen() const {
+  return World::FindWithTag(Tags::partMenu) || World::FindWithTag(Tags::colorPicker);
+}
+
+UnitList PartFunctions::GetAllSelecteUnits() const {
+  UnitList units = SelectionManager::Instance().SelectedUnits.ToList();
+  std::erase(units, nullptr);
+  return units;
+}
+
+std::vector<Ref<Object>> PartFunctions::GetAllSelectedParts() const {
+  std::vector<Ref<Object>> objects;
+  for (const auto& unit : GetAllSelecteUnits()) objects.emplace_back(unit->Owner());
+  return objects;
+}
+
+Object* PartFunctions::GetSelectedPart() const {
+  for (Object* object : World::FindAllWithTag(Tags::part)) {
+    if (const auto* part = object->Get<WeaponPart>(); part && part->IsSelected) return object;
+  }
+  return nullptr;
+}
+
+int PartFunctions::AdoptPlaced(Object& placed, int order) const {
+  auto* root = placed.Get<SelectableUnit>();
+  if (!root) return order;
+  for (SelectableUnit* unit :
+       root->isGroupedHolder ? placed.GetAllInTree<SelectableUnit>() : std::vector{root}) {
+    if (unit->isGroupedHolder) continue;
+    if (auto* sprite = unit->Get<SpriteRenderer>()) sprite->sortingOrder = order;
+    Adopt(*unit);
+    ++order;
+  }
+  return order;
+}
+
+void PartFunctions::Adopt(SelectableUnit& unit) const {
+  OnPartAdded.Raise({unit});
+  AddToInstanceRegistry(unit);
+  ActionManager::Instance().AddAction("PartPlaced", unit.Owner());
+}
+
+bool PartFunctions::Duplicate(SelectableUnit& source) {
+  const WeaponPartSO* entry = source.GetWeaponPartScript()->weaponPartSO;
+  const bool isLineOrMesh = source.Get<IDrawable>() && !source.Get<SpriteRenderer>();
+  if (isLineOrMesh && (!entry || !entry->partTemplate)) return false;
+  Object* copy =
+      isLineOrMesh ? &entry->partTemplate.Instantiate(&Container()) : PlacePartFromSO(entry);
+  if (!copy) return false;
+
+  copy->name += std::to_string(copy->Id());
+  copy->transform.SetLocal(source.GetTransform().PlacementUnder(copy->Parent()));
+  CopyLook(source.Owner(), *copy);
+  CopyCollider(source.Owner(), *copy);
+  CopyMovingParts(source.Owner(), *copy);
+
+  auto* unit = copy->Get<SelectableUnit>();
+  if (!unit) return true;
+  // Sharing these is safe: a renderer only ever shows a copy of a material that is not its own.
+  unit->currentMaterial = source.currentMaterial;
+  unit->previousdMaterial = source.previousdMaterial;
+  unit->isXrayMaterial = source.isXrayMaterial;
+  if (isLineOrMesh) DrawnShapePlaced(copy, unit);
+  return true;
+}
+
+}  // namespace kastrell

@@ -1,0 +1,213 @@
+#include "model/selectable_unit.h"
+
+#include <algorithm>
+
+#include "engine/core/guarded.h"
+#include "engine/core/world.h"
+#include "engine/gfx/mesh_renderer.h"
+#include "engine/gfx/sprite_renderer.h"
+#include "engine/input/box_collider.h"
+#include "engine/ui/image.h"
+#include "model/commands/change_layer.h"
+#include "model/commands/change_rotation.h"
+#include "model/commands/change_scale.h"
+#include "model/commands/command_manager.h"
+#include "model/game_control.h"
+#include "model/grouped_object.h"
+#include "model/i_transform_handles.h"
+#include "model/instance_registry.h"
+#include "model/selection_manager.h"
+#include "model/settings_manager.h"
+#include "model/tags.h"
+#include "model/weapon_material.h"
+#include "model/weapon_part.h"
+
+namespace kastrell {
+
+void SelectableUnit::OnMoved(Vec3 startPosition, Vec3 newPosition) {
+  Record(std::make_shared<ChangePosition>(Owner(), startPosition, newPosition));
+}
+
+void SelectableUnit::OnScaleChanged(Vec3 startScale, Vec3 newScale,
+                                    std::optional<Vec3> startPosition) {
+  Record(std::make_shared<ChangeScale>(Owner(), startScale, newScale, startPosition));
+}
+
+void SelectableUnit::OnRotationChanged(Vec3 startAngles, Vec3 newAngles,
+                                       std::optional<Vec3> startPosition) {
+  Record(std::make_shared<ChangeRotation>(Owner(), startAngles, newAngles, startPosition));
+}
+
+void SelectableUnit::OnLayerChanged(int startOrder, int newOrder) {
+  const ChangeLayer applied(Owner(), startOrder, newOrder);
+}
+
+void SelectableUnit::ChangeMaterial(const MaterialPtr& material) {
+  Guarded({.place = "SelectableUnit CM", .other = " e: "}, [&] {
+    if (!material || material == currentMaterial) return;
+    OnMaterialChange(material);
+    ShowMaterial(currentMaterial);
+  });
+}
+
+void SelectableUnit::ChangeMaterial(const WeaponMaterial& choice) {
+  Guarded({.place = "SelectableUnit CMW", .other = " e: "}, [&] {
+    const WeaponMaterialSO* style = choice.weaponMaterialSO;
+    if (!style || !style->material || style->material == currentMaterial) return;
+    ChangeMaterial(style->material);
+    if (auto* sprite = Get<SpriteRenderer>()) sprite->color = choice.matColor;
+  });
+}
+
+void SelectableUnit::RevertToPreviousMaterial() {
+  if (!previousdMaterial || previousdMaterial == currentMaterial) return;
+  std::swap(previousdMaterial, currentMaterial);
+  ShowMaterial(currentMaterial);
+}
+
+void SelectableUnit::OnMaterialChange(MaterialPtr material) {
+  previousdMaterial = std::exchange(currentMaterial, std::move(material));
+}
+
+MaterialPtr SelectableUnit::RealMaterial() const {
+  const Renderer* renderer = GetRenderer();
+  if (!renderer) return nullptr;
+  const bool showsXray = isXrayMaterial && previousdMaterial && !Get<MeshRenderer>();
+  return showsXray ? previousdMaterial : renderer->SharedMaterial();
+}
+
+std::optional<Color> SelectableUnit::Tint() const {
+  if (const auto* sprite = Get<SpriteRenderer>()) return sprite->color;
+  if (const Renderer* renderer = GetRenderer()) return renderer->SharedMaterial()->color;
+  return std::nullopt;
+}
+
+void SelectableUnit::SetTint(Color color) {
+  if (auto* sprite = Get<SpriteRenderer>()) {
+    sprite->color = color;
+  } else if (Renderer* renderer = GetRenderer()) {
+    renderer->OwnMaterial()->color = color;
+  }
+}
+
+void SelectableUnit::CreateSelectionBoxIndicator() {
+  const GameControl* control = GameControl::Instance();
+  if (!selectionBoxIndicator && control && control->GreenSelectionBox) {
+    Object* canvas = World::Find("Canvas");
+    if (!canvas) return;
+    Object& indicator = control->GreenSelectionBox.Instantiate(canvas);
+    indicator.name = "SelectionBox" + std::to_string(Owner().Id());
+    indicator.SetSiblingIndex(0);  // Beneath the panels.
+    for (Object* child : indicator.Children()) {
+      if (auto* image = child->Get<Image>())
+        image->color = SettingsManager::Instance().SelectedHighlightColor;
+      child->SetActive(true);
+    }
+    selectionBoxIndicator = indicator;
+  }
+  DisableSelectionBoxIndicator();
+}
+
+void SelectableUnit::EnableSelectionBoxIndicator() {
+  if (!selectionBoxIndicator) CreateSelectionBoxIndicator();
+  if (selectionBoxIndicator) selectionBoxIndicator->SetActive(true);
+}
+
+void SelectableUnit::DisableSelectionBoxIndicator() {
+  if (selectionBoxIndicator) selectionBoxIndicator->SetActive(false);
+}
+
+void SelectableUnit::DestroySelectionBoxIndicator() {
+  if (selectionBoxIndicator) selectionBoxIndicator->Destroy();
+}
+
+void SelectableUnit::RemovePartSelectionIndicator() {
+  Log::Info("RemovePartSelectionIndicator called");
+  DestroySelectionBoxIndicator();
+}
+
+void SelectableUnit::SetGroupedUnits(const UnitList& units) {
+  const UnitList members = units;  // It may be this unit's own list.
+  GroupedUnitsT.clear();
+  for (const auto& unit : members) AddGroupedUnit(unit);
+  isGrouped = true;
+}
+
+void SelectableUnit::AddGroupedUnit(const Ref<SelectableUnit>& unit) {
+  if (std::ranges::find(GroupedUnitsT, unit) == GroupedUnitsT.end()) GroupedUnitsT.push_back(unit);
+  isGrouped = true;
+}
+
+void SelectableUnit::RemoveGroupedUnits() {
+  isGrouped = false;
+  GroupedUnitsT.clear();
+}
+
+void SelectableUnit::CalculateColliderBoundsOfGroupedObjects() {
+  Log::Info("CalculateColliderBoundsOfGroupedObjects : " + Owner().name);
+  auto& box = Owner().GetOrAdd<BoxCollider>();
+  if (const auto bounds = GroupedObject::ChildColliderBounds(Owner())) {
+    box.offset = bounds->Center() - Vec2(GetTransform().Position());
+    box.size = bounds->Size();
+  }
+}
+
+SelectableUnit* SelectableUnit::Holder() const {
+  const Object* parent = Owner().Parent();
+  return Tags::IsGroup(parent) ? parent->Get<SelectableUnit>() : nullptr;
+}
+
+SelectableUnit& SelectableUnit::Outermost() {
+  SelectableUnit* holder = Holder();
+  return holder ? holder->Outermost() : *this;
+}
+
+WeaponPart* SelectableUnit::GetWeaponPartScript() const { return Get<WeaponPart>(); }
+
+Renderer* SelectableUnit::GetRenderer() const {
+  if (auto* sprite = Get<SpriteRenderer>()) return sprite;
+  return Get<Renderer>();
+}
+
+void SelectableUnit::ResetScaleRotationBoundingBox() {
+  if (auto* handles = Get<ITransformHandles>()) {
+    handles->UnSelect();
+    handles->RecreateSelectionBox();
+    handles->Select();
+  }
+}
+
+void SelectableUnit::OnWake() {
+  Renderer* renderer = GetRenderer();
+  if (renderer && !Get<MeshRenderer>()) currentMaterial = renderer->OwnMaterial();
+}
+
+void SelectableUnit::OnStart() { SelectionManager::Instance().AvailableUnits.Add(this); }
+
+void SelectableUnit::OnDestroy() {
+  for (const auto& command : commandList) command->Destroy();
+  SelectionManager& selection = SelectionManager::Instance();
+  if (selection.IsSelected(this)) selection.Deselect(this);
+  selection.RemoveFromAvailableUnits(this);
+  DestroySelectionBoxIndicator();
+}
+
+void SelectableUnit::Record(std::shared_ptr<ICommand> command) {
+  CommandManager::Instance().AddCommand(command);
+  commandList.push_back(std::move(command));
+}
+
+void SelectableUnit::ShowMaterial(const MaterialPtr& material) {
+  Renderer* renderer = GetRenderer();
+  if (!renderer || Get<MeshRenderer>()) return;
+
+  // The renderer gets a copy, so that tinting a line can never reach the catalogue's material.
+  const MaterialPtr shown = renderer->SharedMaterial();
+  renderer->SetSharedMaterial(material);
+  const MaterialPtr& copy = renderer->OwnMaterial();
+  // A line's colour lives in its material, and is the user's: it outlasts styles and x-ray.
+  if (!Get<SpriteRenderer>()) copy->color = shown->color;
+  InstanceRegistry::Instance().ReplaceMaterial(shown, copy);
+}
+
+}  // namespace kastrell

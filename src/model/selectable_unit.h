@@ -1,0 +1,101 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/component.h"
+#include "engine/gfx/material.h"
+#include "model/commands/i_command.h"
+
+namespace kastrell {
+
+class Renderer;
+class SelectableUnit;
+class WeaponMaterial;
+class WeaponPart;
+
+using UnitList = std::vector<Ref<SelectableUnit>>;
+
+/// Makes an object part of the build: a catalogue part, a drawn shape or a group holder. It can be
+/// selected and styled, and it owns the history commands about it.
+class SelectableUnit final : public Component {
+ public:
+  MaterialPtr currentMaterial;
+  MaterialPtr previousdMaterial;
+  bool isGrouped = false;  ///< Has been given members. For being a member, see Holder.
+  bool isGroupedHolder = false;
+  bool isDragging = false;
+  bool isXrayMaterial = false;
+  bool isLocked = false;
+  Vec3 startLocalScale{0};
+  Vec3 startEulerAngles{0};
+
+  // Each records a change that has already been made. A gesture that also moved the unit passes
+  // where it started, and is undone in one step.
+  void OnMoved(Vec3 startPosition, Vec3 newPosition);
+  void OnScaleChanged(Vec3 startScale, Vec3 newScale, std::optional<Vec3> startPosition = {});
+  void OnScaleChanged(Vec3 newScale) { OnScaleChanged(startLocalScale, newScale); }
+  void OnRotationChanged(Vec3 startAngles, Vec3 newAngles, std::optional<Vec3> startPosition = {});
+  void OnRotationChanged(Vec3 newAngles) { OnRotationChanged(startEulerAngles, newAngles); }
+  /// Applies the new drawing order. It is not recorded.
+  void OnLayerChanged(int startOrder, int newOrder);
+
+  void ChangeMaterial(const MaterialPtr& material);
+  void ChangeMaterial(const WeaponMaterial& choice);
+  /// A second call goes forward again.
+  void RevertToPreviousMaterial();
+  void OnMaterialChange(MaterialPtr material);
+  /// What the unit shows when it is not in x-ray. Null for a group holder.
+  MaterialPtr RealMaterial() const;
+
+  /// A sprite's colour, or that of a line's or mesh's material. A group holder has none.
+  std::optional<Color> Tint() const;
+  void SetTint(Color color);
+
+  /// The indicator is made when it is first shown.
+  Object* SelectionBoxIndicator() const { return selectionBoxIndicator.Get(); }
+  void CreateSelectionBoxIndicator();
+  void EnableSelectionBoxIndicator();
+  void DisableSelectionBoxIndicator();
+  void DestroySelectionBoxIndicator();
+  void RemovePartSelectionIndicator();
+  void OnDeselected() { DisableSelectionBoxIndicator(); }
+
+  UnitList& GetGroupedUnits() { return GroupedUnitsT; }
+  void SetGroupedUnits(const UnitList& units);
+  void AddGroupedUnit(const Ref<SelectableUnit>& unit);
+  void RemoveGroupedUnit(const Ref<SelectableUnit>& unit) { std::erase(GroupedUnitsT, unit); }
+  void ClearGroupedUnits() { GroupedUnitsT.clear(); }
+  void RemoveGroupedUnits();
+  void OnGrouped() { isGrouped = true; }
+  void OnUnGrouped() { RemoveGroupedUnits(); }
+  void SetIsGrouped(bool value) { value ? OnGrouped() : OnUnGrouped(); }
+  void CalculateColliderBoundsOfGroupedObjects();
+
+  /// The holder of the group this unit is a direct member of, or null.
+  SelectableUnit* Holder() const;
+  /// The outermost holder above this unit, or the unit itself.
+  SelectableUnit& Outermost();
+
+  WeaponPart* GetWeaponPartScript() const;
+  /// Its sprite, line or mesh renderer. Null for a group holder.
+  Renderer* GetRenderer() const;
+  /// Makes the transform handles, if it has any, fit again.
+  void ResetScaleRotationBoundingBox();
+
+ private:
+  void OnWake() override;
+  void OnStart() override;
+  void OnDestroy() override;
+
+  void Record(std::shared_ptr<ICommand> command);
+  void ShowMaterial(const MaterialPtr& material);
+
+  UnitList GroupedUnitsT;
+  std::vector<std::shared_ptr<ICommand>> commandList;
+  Ref<Object> selectionBoxIndicator;
+};
+
+}  // namespace kastrell

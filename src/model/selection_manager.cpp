@@ -1,0 +1,65 @@
+#include "model/selection_manager.h"
+
+#include "engine/gfx/camera.h"
+#include "engine/input/collider.h"
+#include "engine/input/input.h"
+#include "model/tags.h"
+
+namespace kastrell {
+
+void SelectionManager::Select(const Ref<SelectableUnit>& unit) {
+  if (!IsSelectingAllowed) return;
+  if (unit->isGroupedHolder) SelectMembers(*unit);
+  SelectableUnit* holder = unit->Holder();
+  if (holder) SelectMembers(*holder);
+  AddToSelection(holder ? Ref(holder) : unit);
+}
+
+void SelectionManager::Deselect(const Ref<SelectableUnit>& unit) {
+  if (!unit) return;
+  const OnPartDeselectedEventArgs args{unit};  // A copy: `unit` may be the set's own entry.
+  unit->DisableSelectionBoxIndicator();
+  SelectedUnits.Remove(args.deselectedPart);
+  OnPartDeselected.Raise(args);
+}
+
+void SelectionManager::DeselectAll() {
+  for (const auto& unit : SelectedUnits.ToList()) Deselect(unit);
+  SelectedUnits.Clear();
+}
+
+UnitList SelectionManager::GetUnitsBeingDragged() const {
+  UnitList units = SelectedUnits.ToList();
+  std::erase_if(units, [](const auto& unit) { return !unit || !unit->isDragging; });
+  return units;
+}
+
+bool SelectionManager::IsMouseOverASelectedPart() const {
+  if (SelectedUnits.empty()) return false;
+  const Collider* hit = Collider::At(Ref(Camera::Main())->ScreenToWorld(Input::MousePosition()));
+  return hit && IsSelected(hit->Get<SelectableUnit>());
+}
+
+void SelectionManager::GroupSelectedUnits() const {
+  const UnitList units = SelectedUnits.ToList();
+  for (const auto& unit : units) unit->SetGroupedUnits(units);
+}
+
+void SelectionManager::UnGroupSelectedUnits() const {
+  for (const auto& unit : SelectedUnits) unit->RemoveGroupedUnits();
+}
+
+void SelectionManager::SelectMembers(SelectableUnit& holder) {
+  for (const auto& member : UnitList(holder.GetGroupedUnits())) {
+    if (!member) continue;
+    if (Tags::IsGroup(&member->Owner()) && member != &holder) SelectMembers(*member);
+    AddToSelection(member);
+  }
+}
+
+void SelectionManager::AddToSelection(const Ref<SelectableUnit>& unit) {
+  SelectedUnits.Add(unit);
+  OnPartSelected.Raise({unit});
+}
+
+}  // namespace kastrell

@@ -1,0 +1,116 @@
+#include "panels/drawing_tools.h"
+
+#include <fmt/core.h>
+
+#include "drawing/drawing_settings.h"
+#include "drawing/free_draw_mesh.h"
+#include "engine/core/text.h"
+#include "engine/gfx/line_renderer.h"
+#include "engine/ui/image.h"
+#include "model/part_functions.h"
+#include "model/settings_manager.h"
+#include "panels/color_picker_popup.h"
+
+namespace kastrell {
+namespace {
+
+constexpr float hundredths = 100;
+
+void LogPointer(std::string_view prefix, const PointerEvent& event) {
+  Log::Info(fmt::format("{}({}, {})", prefix, event.position.x, event.position.y));
+}
+
+}  // namespace
+
+void DrawingTools::SetIsDrawing(bool value) {
+  if (std::exchange(isDrawing, value) == value) return;
+  drawButtonImage->SetIcon(value ? Icon::Stop : Icon::Draw);
+  drawButtonText->SetText(value ? "Stop" : "Draw");
+  StartChosenTool();
+  drawObjectManager->OnDrawingStatusChange(value);
+  OnDrawingModeChanged.Raise(value);
+}
+
+void DrawingTools::OpenColorPickerPopUpForDrawingOutline() {
+  std::vector<std::pair<Ref<SelectableUnit>, Color>> tints;
+  for (const auto& unit : PartFunctions::Instance().GetAllSelecteUnits()) {
+    if (const auto tint = unit->Tint()) tints.emplace_back(unit, *tint);
+  }
+  const auto onChosen = [tints](Color color, bool wasCancelled) {
+    if (!wasCancelled) return SettingsManager::Instance().SetDrawingColor(color);
+    // The shapes followed the picker, and may each have had a colour of their own.
+    for (const auto& [unit, tint] : tints) {
+      if (unit) unit->SetTint(tint);
+    }
+  };
+  OpenColorPicker(ColorPickerTemplate, {.initial = ShownColor(),
+                                        .title = "Choose Drawing Color",
+                                        .onChanged = [this](Color color) { ColorUpdating(color); },
+                                        .onChosen = onChosen,
+                                        .showsCanvas = true,
+                                        .logsRefusal = false});
+}
+
+void DrawingTools::OnPointerDown(const PointerEvent& event) { LogPointer("DOWN!: ", event); }
+
+void DrawingTools::OnPointerUp(const PointerEvent& event) { LogPointer("UP!: ", event); }
+
+void DrawingTools::OnWake() {
+  drawButton->OnClick.Subscribe(*this, &DrawingTools::OnDrawButtonClicked);
+  lineThicknessText->OnValueChanged.Subscribe(*this, &DrawingTools::OnLineThicknessTextChange);
+  lineThicknessSlider->OnValueChanged.Subscribe(*this, &DrawingTools::OnLineThicknessSliderChange);
+  lineThicknessMinusBtn->OnClick.Subscribe(*this, [this] { StepThickness(-1); });
+  lineThicknessPlusBtn->OnClick.Subscribe(*this, [this] { StepThickness(1); });
+  toolDropDown->OnValueChanged.Subscribe(*this, &DrawingTools::StartChosenTool);
+  colorButton->OnClick.Subscribe(*this, &DrawingTools::OpenColorPickerPopUpForDrawingOutline);
+  drawObjectManager->OnDrawingEnd.Subscribe(*this, &DrawingTools::StartChosenTool);
+}
+
+void DrawingTools::OnStart() {
+  SelectionManager::Instance().OnPartSelected.Subscribe(*this, &DrawingTools::OnPartSelected);
+  ShowWidth(DrawingSettings::Instance().LineWidth());
+  ShownColor() = DrawingSettings::Instance().DrawingColor();
+}
+
+void DrawingTools::StartChosenTool() const {
+  if (isDrawing) drawObjectManager->StartTool(static_cast<ShapeKind>(toolDropDown->Value()));
+}
+
+void DrawingTools::OnLineThicknessTextChange(const std::string& text) const {
+  const auto typed = ParseFloat(text);
+  if (!typed) return;
+  lineThicknessSlider->SetValueWithoutNotify(*typed / hundredths);
+  DrawObjectManager::SetLineWidth(*typed / hundredths);
+}
+
+void DrawingTools::OnLineThicknessSliderChange(float width) const {
+  ShowWidth(width);
+  DrawObjectManager::SetLineWidth(width);
+}
+
+void DrawingTools::StepThickness(float step) const {
+  if (const auto shown = ParseFloat(lineThicknessText->Text()))
+    lineThicknessText->SetText(FormatFixed(*shown + step, 0));
+}
+
+void DrawingTools::OnPartSelected(const SelectionManager::OnPartSelectedEventArgs& args) const {
+  const SelectableUnit& unit = *args.selectedPart;
+  if (!unit.Get<IDrawable>()) return;
+  ShownColor() = unit.Tint().value_or(ShownColor());
+  if (const auto* line = unit.Get<LineRenderer>()) ShowWidth(line->startWidth);
+  if (const auto* ribbon = unit.Get<FreeDrawMesh>()) ShowWidth(ribbon->lineThickness);
+}
+
+void DrawingTools::ColorUpdating(Color color) const {
+  ShownColor() = color;
+  DrawingSettings::Instance().SetDrawingColor(color);
+}
+
+void DrawingTools::ShowWidth(float width) const {
+  lineThicknessSlider->SetValueWithoutNotify(width);
+  lineThicknessText->SetTextWithoutNotify(FormatFixed(width * hundredths, 0));
+}
+
+Color& DrawingTools::ShownColor() const { return colorButton->Get<Image>()->color; }
+
+}  // namespace kastrell

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "drawing/draw_object_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "model/selection_manager.h"
+
+namespace kastrell {
+
+/// The drawing toolbar: Draw and Stop, the choice of tool, the line width and the colour.
+class DrawingTools final : public Component {
+ public:
+  Ref<DrawObjectManager> drawObjectManager;
+  Ref<Button> drawButton;
+  Ref<Label> drawButtonImage;
+  Ref<Label> drawButtonText;
+  Ref<Dropdown> toolDropDown;         ///< In the order of ShapeKind.
+  Ref<InputField> lineThicknessText;  ///< The width in hundredths.
+  Ref<Slider> lineThicknessSlider;
+  Ref<Button> lineThicknessMinusBtn;
+  Ref<Button> lineThicknessPlusBtn;
+  Ref<Button> colorButton;
+  Template ColorPickerTemplate;
+  Event<bool> OnDrawingModeChanged;
+
+  bool IsDrawing() const { return isDrawing; }
+  void SetIsDrawing(bool value);
+  void OpenColorPickerPopUpForDrawingOutline();
+
+  static void OnPointerDown(const PointerEvent& event);
+  static void OnPointerUp(const PointerEvent& event);
+
+ private:
+  void OnWake() override;
+  void OnStart() override;
+
+  void OnDrawButtonClicked() { SetIsDrawing(!isDrawing); }
+  void StartChosenTool() const;
+  void OnLineThicknessTextChange(const std::string& text) const;
+  void OnLineThicknessSliderChange(float width) const;
+  void StepThickness(float step) const;
+  void OnPartSelected(const SelectionManager::OnPartSelectedEventArgs& args) const;
+  void ColorUpdating(Color color) const;
+  void ShowWidth(float width) const;
+  Color& ShownColor() const;
+
+  bool isDrawing = false;
+};
+
+}  // namespace kastrell

@@ -1,0 +1,154 @@
+#include "panels/scale_rotate_input.h"
+
+#include <cmath>
+
+#include "editing/handles/transform_interactor.h"
+#include "engine/core/text.h"
+#include "model/selection_manager.h"
+
+namespace kastrell {
+namespace {
+
+using Controls = ScaleRotateInput::Controls;
+
+std::string ScaleText(float scale) {
+  const std::string text = FormatFixed(scale, 2);
+  return text.size() == 4 && text.ends_with("00") ? text.substr(0, 1) : text;
+}
+
+std::string RotationText(float degrees) {
+  const std::string text = FormatFixed(degrees, 2);
+  return text.substr(0, text.find(".00"));
+}
+
+/// Halves go to the even neighbour.
+float RoundedToTenths(float value) {
+  const float whole = std::floor(value);
+  return whole + std::nearbyint((value - whole) * 10) / 10;
+}
+
+void Show(const Controls& controls, const std::string& text) {
+  controls.inputField->SetTextWithoutNotify(text);
+  if (const auto value = ParseFloat(text)) controls.inputSlider->SetValueWithoutNotify(*value);
+}
+
+/// The field's number, to which the slider is moved.
+std::optional<float> TakeEntry(const Controls& controls, float whenEmpty) {
+  const std::string& text = controls.inputField->Text();
+  const auto value = text.empty() ? whenEmpty : ParseFloat(text);
+  if (value) controls.inputSlider->SetValueWithoutNotify(*value);
+  return value;
+}
+
+void WireSteps(const Controls& controls, float step, int decimals) {
+  const auto stepBy = [field = controls.inputField, decimals](float change) {
+    return [=] {
+      const auto value = ParseFloat(field->Text());
+      if (value) field->SetText(FormatFixed(*value + change, decimals));
+    };
+  };
+  controls.minusBtn->OnClick.Subscribe(stepBy(-step));
+  controls.plusBtn->OnClick.Subscribe(stepBy(step));
+}
+
+/// The selected units that are not carried along by a selected group.
+UnitList OutermostSelected() {
+  const auto& selection = SelectionManager::Instance();
+  UnitList units = selection.SelectedUnits.ToList();
+  std::erase_if(units, [&](const auto& unit) {
+    return !unit || (unit->Holder() && selection.IsSelected(unit->Holder()));
+  });
+  return units;
+}
+
+void UpdateBoundingBox(const SelectableUnit& unit) {
+  auto* handles = unit.Get<TransformInteractor>();
+  if (!handles) return;
+  handles->UnSelectWithoutNotify();
+  handles->RecreateSelectionBox();
+  handles->SelectWithoutNotify();
+}
+
+}  // namespace
+
+void ScaleRotateInput::OnWake() {
+  SelectionFollower::OnWake();
+  WireScale(scaleWidth, 0);
+  WireScale(scaleHeight, 1);
+  WireRotation();
+}
+
+void ScaleRotateInput::WireScale(const Controls& controls, int axis) {
+  controls.inputField->OnValueChanged.Subscribe(
+      *this, [this, &controls, axis](const auto&) { OnScaleInputChanged(controls, axis); });
+  controls.inputSlider->OnValueChanged.Subscribe(*this, [&controls](float value) {
+    controls.inputField->SetText(FormatFixed(RoundedToTenths(value), 1));
+  });
+  WireSteps(controls, 0.01f, 2);
+}
+
+void ScaleRotateInput::WireRotation() {
+  rotation.inputField->OnValueChanged.Subscribe(*this, &ScaleRotateInput::OnRotationInputChanged);
+  rotation.inputSlider->OnValueChanged.Subscribe(
+      *this, [this](float value) { rotation.inputField->SetText(FormatFixed(value, 0)); });
+  WireSteps(rotation, 1, 0);
+}
+
+void ScaleRotateInput::ShowSelection(const SelectableUnit* unit) {
+  if (!unit) {
+    PopulateProperties("1", "1", "0");
+  } else if (SelectionManager::Instance().GetCountOfUnitsSelected() > 1) {
+    PopulateProperties("--", "--", "--");
+  } else {
+    const Transform& transform = unit->GetTransform();
+    PopulateProperties(ScaleText(transform.LocalScale().x), ScaleText(transform.LocalScale().y),
+                       RotationText(transform.EulerAngles().z));
+  }
+  NotePlacement();
+}
+
+void ScaleRotateInput::KeepUpWith(const SelectableUnit& unit) {
+  // Watching the unit rather than its handles also catches undo and redo.
+  const Placement& now = unit.GetTransform().Local();
+  if (now.scale != shownPlacement.scale || now.rotation != shownPlacement.rotation) {
+    ShowSelection(&unit);
+  }
+}
+
+void ScaleRotateInput::PopulateProperties(const std::string& width, const std::string& height,
+                                          const std::string& angle) const {
+  Show(scaleWidth, width);
+  Show(scaleHeight, height);
+  Show(rotation, angle);
+}
+
+void ScaleRotateInput::OnScaleInputChanged(const Controls& controls, int axis) {
+  const auto value = TakeEntry(controls, 1);
+  if (!value) return;
+  for (const auto& unit : OutermostSelected()) {
+    Vec3 scale = unit->GetTransform().LocalScale();
+    scale[axis] = *value;
+    unit->GetTransform().SetLocalScale(scale);
+    UpdateBoundingBox(*unit);
+  }
+  NotePlacement();
+}
+
+void ScaleRotateInput::OnRotationInputChanged() {
+  const auto value = TakeEntry(rotation, 0);
+  if (!value) return;
+  for (const auto& unit : OutermostSelected()) {
+    Transform& transform = unit->GetTransform();
+    transform.SetEulerAngles({Vec2(transform.EulerAngles()), *value});
+    UpdateBoundingBox(*unit);
+    // One entry turns one group at most, and nothing that was selected after it.
+    if (unit->isGroupedHolder) break;
+  }
+  NotePlacement();
+}
+
+void ScaleRotateInput::NotePlacement() {
+  if (ShownUnit()) shownPlacement = ShownUnit()->GetTransform().Local();
+}
+
+}  // namespace kastrell

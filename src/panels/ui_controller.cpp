@@ -1,0 +1,62 @@
+#include "panels/ui_controller.h"
+
+#include "engine/core/log.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/popup.h"
+#include "model/part_functions.h"
+#include "model/selection_manager.h"
+
+namespace kastrell {
+namespace {
+
+bool IsKeyboardTaken() {
+  // IsUIopen also covers a picker that is still fading out, so two never exist at once.
+  return InputField::IsAnyFocused() || Popup::IsAnyOpen() || PartFunctions::Instance().IsUIopen();
+}
+
+void Press(const Button& button) { button.OnClick.Raise(); }
+void Press(Toggle& toggle) { toggle.SetIsOn(!toggle.IsOn()); }
+
+}  // namespace
+
+template <class T>
+void UIController::Bind(std::string_view actionName, const Ref<T>& control, Needs needs) {
+  InputActionMap* map = buildSceneControls->FindActionMap("UIActions");
+  InputAction* action = map ? map->FindAction(actionName) : nullptr;
+  if (!action) return;
+  actions.emplace_back(action);
+  action->OnPerformed.Subscribe(*this, [control, needs] {
+    if (IsKeyboardTaken()) return;
+    if (needs == Needs::Nothing || SelectionManager::Instance().IsAnyUnitSelected())
+      Press(*control);
+  });
+}
+
+void UIController::OnWake() {
+  if (!buildSceneControls) {
+    Log::Error("buildSceneControls is not assigned in the inspector.");
+    return;
+  }
+  Bind("ScaleRotateTool", scaleRotateToolButton, Needs::Nothing);
+  Bind("SelectTool", selectToolButton, Needs::Nothing);
+  Bind("PanZoomTool", panZoomToolButton, Needs::Nothing);
+  Bind("AddPart", addPartButton, Needs::Nothing);
+  Bind("DeleteSelected", deleteSelectedButton, Needs::Selection);
+  Bind("DuplicateSelected", duplicateSelectedButton, Needs::Selection);
+  Bind("StyleSelected", styleSelectedButton, Needs::Selection);
+  Bind("ColorSelected", colorSelectedButton, Needs::Selection);
+  Bind("FlipSelected", flipSelectedToggle, Needs::Selection);
+  Bind("GroupSelected", groupSelectedToggle, Needs::Selection);
+  Bind("LockSelected", lockSelectedToggle, Needs::Selection);
+  Bind("XRaySelected", xraySelectedToggle, Needs::Selection);
+}
+
+void UIController::OnEnable() {
+  for (const auto& action : actions) action->Enable();
+}
+
+void UIController::OnDisable() {
+  for (const auto& action : actions) action->Disable();
+}
+
+}  // namespace kastrell

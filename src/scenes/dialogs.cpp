@@ -1,0 +1,44 @@
+#include "scenes/dialogs.h"
+
+#include "scenes/widgets/widgets.h"
+#include "shell/modal_ui.h"
+
+namespace kastrell {
+namespace {
+
+void BuildDialog(Object& root, bool hasCancel) {
+  PopupCard(root, {460, 0}, Column{.gap = 12, .padding = 24});
+  auto& modal = root.Add<ModalUI>();
+
+  // Only a dialog that is opened with a header shows this.
+  Object& header = Box(root, "Popup", Column{.gap = 12});
+  TextLabel(header, "Title", "", {.size = 22, .weight = FontWeight::Bold, .align = Align::Center});
+  Divider(header);
+  header.SetActive(false);
+
+  TextLabel(root, "Title Text", "",
+            {.size = 18, .weight = FontWeight::SemiBold, .align = Align::Center, .wraps = true});
+  TextLabel(root, "Message Text", "",
+            {.size = 14, .weight = FontWeight::Regular, .align = Align::Center, .wraps = true});
+
+  Object& buttons =
+      Box(root, "Buttons", Row{.gap = 12, .padding = {0, 12, 0, 0}, .justify = Align::Center});
+  const auto bind = [&modal](Button& button, void (ModalUI::*answer)()) {
+    RectOf(button).SetSize({140, 42});
+    button.OnClick.Subscribe(modal, answer);
+  };
+  if (hasCancel) bind(TextButton(buttons, "Cancel"), &ModalUI::OnModalCancel);
+  bind(PrimaryButton(buttons, "OK"), &ModalUI::OnModalOK);
+}
+
+}  // namespace
+
+Template AlertModalTemplate() {
+  return {"AlertModal", [](Object& root) { BuildDialog(root, true); }};
+}
+
+Template NotificationModalTemplate() {
+  return {"NotificationModal", [](Object& root) { BuildDialog(root, false); }};
+}
+
+}  // namespace kastrell

@@ -1,0 +1,55 @@
+#include "scenes/editor/canvas_input.h"
+
+#include "editing/camera_zoom_to_object.h"
+#include "editing/player_input_new.h"
+#include "engine/gfx/camera.h"
+#include "engine/ui/canvas.h"
+#include "model/game_control.h"
+#include "scenes/editor/editor_layout.h"
+#include "scenes/editor/transform_handles.h"
+#include "scenes/widgets/widgets.h"
+
+namespace kastrell {
+
+namespace {
+
+void BuildSelectionFrame(Object& frame) {
+  constexpr float thickness = 2;
+  RectOf(frame).Place(Anchor::BottomLeft).takesHits = false;
+  AddElement(frame, "Top", Anchor::TopEdge, {0, thickness}).Add<Image>();
+  AddElement(frame, "Bottom", Anchor::BottomEdge, {0, thickness}).Add<Image>();
+  AddElement(frame, "Left", Anchor::LeftEdge, {thickness, 0}).Add<Image>();
+  AddElement(frame, "Right", Anchor::RightEdge, {thickness, 0}).Add<Image>();
+}
+
+UiRect& AddRubberBand(Object& canvas) {
+  constexpr Color blue = Color::Rgb(0x1aa3ff);
+  Object& band = AddElement(canvas, "RubberBand", Anchor{.min = {0, 0}, .max = {0, 0}});
+  band.SetSiblingIndex(0);
+  band.SetActive(false);
+  auto& face = band.Add<Image>(blue.WithAlpha(0.16f));
+  face.borderColor = blue;
+  face.borderWidth = 1;
+  RectOf(band).takesHits = false;
+  return RectOf(band);
+}
+
+}  // namespace
+
+void AddCanvasInput(EditorLayout& layout) {
+  Object::Create("GameControl").Add<GameControl>().GreenSelectionBox = {"GreenSelectionBox",
+                                                                        BuildSelectionFrame};
+
+  auto& input = Object::Create("PlayerInput").Add<PlayerInputNew>();
+  input.useBounds = true;
+  input.gestures.mouseScrollSpeed = 1.15f;
+  input.selection.box.mainCamera = layout.camera;
+  input.selection.box.canvas = layout.canvas->Get<Canvas>();
+  input.selection.box.selectionBox = AddRubberBand(*layout.canvas);
+  input.Owner().Add<CameraZoomToObject>();
+  layout.playerInput = input;
+
+  AddTransformHandles(layout);
+}
+
+}  // namespace kastrell

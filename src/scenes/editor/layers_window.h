@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/object.h"
+
+namespace kastrell {
+
+/// The layers panel on the right of the editor, in its touch or its desktop form.
+void AddLayersWindow(Object& hud, bool isTouch);
+
+}  // namespace kastrell

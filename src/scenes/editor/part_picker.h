@@ -1,0 +1,10 @@
+#pragma once
+
+#include "scenes/editor/editor_layout.h"
+
+namespace kastrell {
+
+/// Makes the Add Part button open the part picker.
+void AddPartPicker(EditorLayout& layout);
+
+}  // namespace kastrell

@@ -1,0 +1,119 @@
+#include "scenes/editor/transform_handles.h"
+
+#include <fmt/core.h>
+
+#include <limits>
+
+#include "editing/handles/interactor.h"
+#include "editing/handles/rotator.h"
+#include "editing/handles/sprite_bounds.h"
+#include "editing/handles/transform_interactor_controller.h"
+#include "engine/gfx/camera.h"
+#include "engine/gfx/line_renderer.h"
+#include "engine/gfx/sprite_renderer.h"
+#include "engine/input/box_collider.h"
+#include "engine/store/folders.h"
+#include "engine/ui/canvas.h"
+
+namespace kastrell {
+
+namespace {
+
+// Handle sizes count half pixels, so a picture this large is as many pixels wide as its setting.
+constexpr Vec2 pictureSize{2};
+// Past the gap below the knob, to end behind it.
+constexpr float stemReach = 1.7f;
+
+std::shared_ptr<Texture> LoadPicture(std::string_view name) {
+  return Texture::FromFile(Folders::Asset(fmt::format("pictures/{}.png", name)));
+}
+
+Sprite HandleSprite(std::string_view name) {
+  return {LoadPicture(name), Rect::Around(Vec2(0), pictureSize)};
+}
+
+void AddEdge(SpriteBounds& box, std::string name, Line::Position position) {
+  Object& edge = box.Owner().AddChild(std::move(name));
+  const Vec2 side = Line::SideOf(position);
+  const Vec3 end{side.y / 2, side.x / 2, 0};
+  edge.Add<LineRenderer>().points = {-end, end};
+  edge.Add<BoxCollider>(Vec2(0), Vec2(1));
+  box.lines.emplace_back(edge.Add<Line>(position))->spriteBounds = box;
+}
+
+void AddCorner(SpriteBounds& box, std::string name, Corner::Position position) {
+  Object& corner = box.Owner().AddChild(std::move(name));
+  corner.Add<SpriteRenderer>();
+  corner.Add<BoxCollider>(Vec2(0), pictureSize * 1.5f);
+  box.corners.emplace_back(corner.Add<Corner>(position))->spriteBounds = box;
+}
+
+void AddRotator(SpriteBounds& box) {
+  box.rotationParent = box.Owner().AddChild("RotationParent");
+  auto& stem = box.rotationParent->AddChild("Stem").Add<LineRenderer>();
+  stem.points = {{0, 0, 0}, {0, stemReach, 0}};
+
+  Object& knob = box.rotationParent->AddChild("Rotator");
+  knob.Add<SpriteRenderer>().sortingOrder = std::numeric_limits<int>::max();
+  knob.Add<BoxCollider>(Vec2(0), pictureSize * 1.25f);
+  box.rotator = knob.Add<Rotator>();
+  box.rotator->spriteBounds = box;
+  box.rotator->lineRenderer = stem;
+}
+
+void BuildBox(Object& root) {
+  auto& box = root.Add<SpriteBounds>();
+  root.Add<Interactor>().spriteBounds = box;
+  AddEdge(box, "LeftLine", Line::Position::Left);
+  AddEdge(box, "RightLine", Line::Position::Right);
+  AddEdge(box, "TopLine", Line::Position::Top);
+  AddEdge(box, "BottomLine", Line::Position::Bottom);
+  AddCorner(box, "TopLeftCorner", Corner::Position::TopLeft);
+  AddCorner(box, "TopRightCorner", Corner::Position::TopRight);
+  AddCorner(box, "BottomLeftCorner", Corner::Position::BottomLeft);
+  AddCorner(box, "BottomRightCorner", Corner::Position::BottomRight);
+  AddRotator(box);
+}
+
+void SetLooks(TransformInteractorController& handles, bool isTouch) {
+  handles.cornerSortingLayer = SortingLayer::Handles;
+  handles.lineSortingLayer = SortingLayer::Handles;
+  handles.rotationGizmoSortinglayer = SortingLayer::Handles;
+  handles.cornerSprite = HandleSprite("handles/corner");
+  handles.rotationSprite = HandleSprite("handles/rotate");
+  handles.lineColor = Color::Rgb(0x1aa3ff);
+
+  handles.defaultCornerWidth = handles.defaultCornerHeight = isTouch ? 22 : 12;
+  handles.defaultRotationWidth = handles.defaultRotationHeight = isTouch ? 34 : 24;
+  handles.defaultLineWidth = 4;
+  handles.lineGripWidth = isTouch ? 52 : 22;
+  handles.defaultRotationLineLength = isTouch ? 0.6f : 0.45f;
+}
+
+void SetCursors(TransformInteractorController& handles) {
+  handles.moveCursor = LoadPicture("cursors/move");
+  handles.rotateCursor = LoadPicture("cursors/rotate");
+  handles.resizeLeftRightCursor = LoadPicture("cursors/resize_left_right");
+  handles.resizeTopBottomCursor = LoadPicture("cursors/resize_top_bottom");
+  handles.resizeBottomLeftTopRightCursor = LoadPicture("cursors/resize_rising");
+  handles.resizeTopLeftBottomRightCursor = LoadPicture("cursors/resize_falling");
+}
+
+}  // namespace
+
+void AddTransformHandles(const EditorLayout& layout) {
+  auto& handles = Object::Create("TransformHandles").Add<TransformInteractorController>();
+  handles.boundingRectangleTemplate = {"BoundingRectangle", BuildBox};
+  handles.allowRotation = true;
+  handles.unselectWhenClickingOutside = true;
+  handles.preserveAspectRatioOnKeyHold = true;
+  handles.aspectRatioKeys = {Key::LeftShift, Key::RightShift};
+  handles.adjustSizeToZoom = true;
+  handles.mainCamera = layout.camera;
+  handles.canvas = layout.canvas->Get<Canvas>();
+  handles.changeCursor = !layout.isTouch;
+  SetLooks(handles, layout.isTouch);
+  SetCursors(handles);
+}
+
+}  // namespace kastrell

@@ -1,0 +1,75 @@
+#include "scenes/widgets/theme.h"
+
+#include "engine/ui/image.h"
+#include "model/theme_manager.h"
+
+namespace kastrell {
+
+Color ColorOf(Role role) {
+  const ThemePalette& palette = ThemeManager::Instance().Palette();
+  const bool isDark = ThemeManager::Instance().IsDarkTheme();
+  switch (role) {
+    case Role::Clear:
+      return Color::clear;
+    case Role::Panel:
+      return palette.primary;
+    case Role::Header:
+      return palette.header;
+    case Role::HeaderText:
+      return palette.headerText;
+    case Role::Text:
+      return palette.toggleText;
+    case Role::SoftText:
+      return palette.secondary;
+    case Role::FaintText:
+      return Color::Rgb(isDark ? 0x8BA1B8 : 0x64778C);
+    case Role::Icon:
+      return isDark ? Color::white : palette.tertiary;
+    case Role::Control:
+      return palette.toggleBackground;
+    case Role::Field:
+      return isDark ? palette.header : Color::Rgb(0xF5F7F9);
+    case Role::Outline:
+      return palette.toggleBorder;
+    case Role::Line:
+      return isDark ? palette.quaternary : palette.border;
+    case Role::LayerRow:
+      return palette.layerObject;
+    case Role::Thumbnail:
+      return ThemeManager::Light.header;
+    case Role::Backdrop:
+      return isDark ? palette.header : Color::Rgb(0xF5F7F9);
+    // The light palette's own active colour is too pale to carry white text.
+    case Role::Accent:
+      return ThemeManager::Dark.toggleActive;
+    case Role::OnAccent:
+      return Color::white;
+    case Role::Danger:
+      return Color::Rgb(0xD64545);
+    case Role::PanelEdge:
+      return isDark ? Color::clear : palette.border;
+  }
+  return Color::clear;
+}
+
+Themed::Themed(Graphic& graphic) : graphic(graphic) {
+  // Not left to waking: an element that has never been shown must follow the palette too.
+  ThemeManager::Instance().OnThemeChanged.Subscribe(*this, &Themed::Apply);
+}
+
+void Themed::SetRole(Role value) {
+  role = value;
+  graphic->color = ColorOf(value);
+}
+
+void Themed::SetBorderRole(Role value) {
+  borderRole = value;
+  if (auto* image = Get<Image>()) image->borderColor = ColorOf(value);
+}
+
+void Themed::Apply() {
+  if (role) SetRole(*role);
+  if (borderRole) SetBorderRole(*borderRole);
+}
+
+}  // namespace kastrell

@@ -1,0 +1,119 @@
+#include "editing/editing_fixture.h"
+
+namespace kastrell {
+namespace {
+
+using CameraNavigation = EditingFixture;
+
+TEST_F(CameraNavigation, MiddleButtonPansAndAShortOneIsATap) {
+  int taps = 0;
+  PlayerInput().gestures.onTap.Subscribe([&](Vec2) { ++taps; });
+  Drag(ToScreen({0, 0}), ToScreen({10, -5}), MouseButton::Middle);
+  EXPECT_THAT(PositionOf(View()), IsAt(-10, 5));
+  EXPECT_EQ(taps, 0);
+  Click({700, 400}, MouseButton::Middle);
+  EXPECT_EQ(taps, 1);
+}
+
+TEST_F(CameraNavigation, WheelZoomsAboutThePointerExceptOverTheInterfaceOrDuringADrag) {
+  PlayerInput().gestures.mouseScrollSpeed = 1.5f;
+  const Vec2 pointer = ToScreen({10, 5});
+  Wheel(pointer, 3);
+  EXPECT_FLOAT_EQ(View().orthographicSize, 10);
+  Wheel(pointer, -1);
+  EXPECT_FLOAT_EQ(View().orthographicSize, 40.f / 3);
+  EXPECT_THAT(View().ScreenToWorld(pointer), IsAt(10, 5));
+
+  Wheel(ScreenPosition(Find("ToolRail")), 1);
+  AddBlock({10, 5});
+  Press(pointer);
+  Wheel(pointer, 1);
+  Release();
+  EXPECT_FLOAT_EQ(View().orthographicSize, 40.f / 3);
+
+  for (int i = 0; i < 10; ++i) Wheel(pointer, 1);
+  EXPECT_FLOAT_EQ(View().orthographicSize, 0.1f);
+}
+
+TEST_F(CameraNavigation, TheViewStaysInsideTheBounds) {
+  View().orthographicSize = 1000;
+  View().GetTransform().SetPosition({500, -500, -10});
+  Step();
+  EXPECT_THAT(View().WorldBounds().min, IsAt(-150, -150));
+  EXPECT_NEAR(View().WorldBounds().max.x, 150, 0.01);
+  EXPECT_EQ(PositionOf(View()).z, -10);
+}
+
+TEST_F(CameraNavigation, PinchZoomsAboutItsMiddleAndSelectsNothing) {
+  UseTouchScreen();
+  AddBlock({-8, 4});
+  const Vec2 middle = View().ScreenToWorld({750, 380});
+  TouchDown({800, 380}, 0);
+  TouchDown({700, 380}, 1);
+  StepSeconds(0.3f);
+  Inject(TouchEvent{0, TouchPhase::Moved, {825, 380}});
+  Inject(TouchEvent{1, TouchPhase::Moved, {675, 380}});
+  Step();
+  EXPECT_FLOAT_EQ(View().orthographicSize, 10);
+  EXPECT_THAT(View().ScreenToWorld({750, 380}), IsAt(middle.x, middle.y));
+
+  TouchUp(1);
+  TouchMove({400, 600}, 0);
+  TouchUp(0);
+  EXPECT_THAT(Selected(), testing::IsEmpty());
+}
+
+TEST_F(CameraNavigation, OneFingerPansOnlyInThePanTool) {
+  UseTouchScreen();
+  TouchDrag(ToScreen({0, 0}), ToScreen({10, 0}));
+  EXPECT_THAT(PositionOf(View()), IsAt(0, 0));
+  Tap("Pan");
+  TouchDrag(ScreenPosition(Find("Undo")), ToScreen({10, 0}));
+  EXPECT_THAT(PositionOf(View()), IsAt(0, 0));
+  TouchDrag(ToScreen({0, 0}), ToScreen({10, 0}));
+  EXPECT_THAT(PositionOf(View()), IsAt(-10, 0));
+}
+
+TEST_F(CameraNavigation, DoubleClickGlidesOntoWhatWasClicked) {
+  AddBlock({-10, 5}).GetTransform().SetLocalScale({-2, 1, 1});
+  AddStroke({0, 0}, {8, -5}, {16, -5});
+  const struct {
+    Vec2 click, center;
+    float size;
+  } cases[] = {{{-9, 4}, {-10, 5}, 10}, {{9, -5}, {12, -5}, 5}};
+  for (const auto& [click, center, size] : cases) {
+    View().orthographicSize = 20;
+    View().GetTransform().SetPosition({0, 0, -10});
+    ClickAt(click);
+    Click(ToScreen(click));
+    StepSeconds(0.6f);
+    EXPECT_THAT(PositionOf(View()), IsAt(center.x, center.y));
+    EXPECT_FLOAT_EQ(View().orthographicSize, size);
+    EXPECT_EQ(PositionOf(View()).z, -10);
+  }
+}
+
+TEST_F(CameraNavigation, DoubleClickLeavesThePartWhereItIs) {
+  auto& part = AddBlock({-10, 5});
+  ClickAt({-10, 5});
+  Press(ToScreen({-10, 5}));
+  Step(6);
+  Release();
+  EXPECT_THAT(PositionOf(part), IsAt(-10, 5));
+}
+
+TEST_F(CameraNavigation, ButtonsStepTheCameraAndRestoreTheFirstView) {
+  Wheel(ToScreen({10, 5}), 1);
+  Click("Pan");
+  Click("PanAndZoomPanel/Center");
+  for (const char* name : {"Up", "Up", "Down", "Left", "Right", "Right", "Right", "Zoom Out"}) {
+    Click(std::string("PanAndZoomPanel/Buttons/") + name);
+  }
+  EXPECT_THAT(PositionOf(View()), IsAt(2, 1));
+  EXPECT_EQ(View().orthographicSize, 25);
+  for (int i = 0; i < 6; ++i) Click("Zoom In");
+  EXPECT_EQ(View().orthographicSize, 5);
+}
+
+}  // namespace
+}  // namespace kastrell

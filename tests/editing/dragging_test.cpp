@@ -1,0 +1,116 @@
+#include "editing/editing_fixture.h"
+#include "model/catalogue/catalogue.h"
+#include "model/settings_manager.h"
+#include "model/weapon_part.h"
+
+namespace kastrell {
+namespace {
+
+using PartDragging = EditingFixture;
+
+TEST_F(PartDragging, MovesTheSelectionButNotItsLockedParts) {
+  auto& a = AddBlock({-10, 0});
+  auto& b = AddBlock({0, 0});
+  auto& locked = AddBlock({10, 0});
+  locked.isLocked = true;
+  DragBetween({-16, 6}, {16, -6});
+  DragBetween({-8, 1}, {-7, 6});
+  EXPECT_THAT(PositionOf(a), IsAt(-9, 5));
+  EXPECT_THAT(PositionOf(b), IsAt(1, 5));
+  EXPECT_THAT(PositionOf(locked), IsAt(10, 0));
+  EXPECT_EQ(HistorySize(), 3);
+  EXPECT_FALSE(a.isDragging);
+}
+
+TEST_F(PartDragging, AGroupMovesAsOneUnderAFinger) {
+  UseTouchScreen();
+  auto& a = AddBlock({-10, 0});
+  auto& b = AddBlock({10, 0});
+  Group({a, b});
+  TouchDrag(ToScreen({-10, 0}), ToScreen({-10, 4}));
+  EXPECT_THAT(PositionOf(a), IsAt(-10, 4));
+  EXPECT_THAT(PositionOf(b), IsAt(10, 4));
+  EXPECT_EQ(HistorySize(), 1);
+}
+
+TEST_F(PartDragging, AClickRecordsAMoveAndBringsAStrayPartHome) {
+  auto& part = AddBlock({3, 2});
+  Object& elsewhere = Object::Create("Elsewhere");
+  elsewhere.transform.SetPosition({7, 7, 0});
+  part.Owner().SetParentKeepingLook(&elsewhere);
+  ClickAt({3, 2});
+  EXPECT_EQ(part.Owner().Parent(), World::FindWithTag(Tags::partContainer));
+  EXPECT_THAT(PositionOf(part), IsAt(3, 2));
+  EXPECT_EQ(HistorySize(), 1);
+}
+
+/// A barrel that is being held 0.3 units above its place on a receiver.
+class Snapping : public EditingFixture {
+ protected:
+  using PartType = WeaponPartSO::PartType;
+
+  void HoldBarrelNearReceiver() {
+    const Object& receiver = Place("upper_receiver", {-10, 0, 0});
+    barrel = Place("mid_barrel", {0, -8, 0});
+    Step(2);
+    seat = PointOf(receiver, PartType::Barrel).Position();
+    const auto& breech = barrel->Get<WeaponPart>()->partTypeAttachPointList.front();
+    marker = breech.marker;
+    home = barrel->transform.Position() + seat - breech.Position();
+
+    const Vec2 grip = barrel->Get<Collider>()->WorldBounds().Center();
+    Press(ToScreen(grip));
+    MoveMouse(ToScreen(grip + Vec2(seat - breech.Position()) + Vec2(0, 0.3f)));
+  }
+
+  static Object& Place(std::string_view id, Vec3 position) {
+    Object& part = *PartFunctions::Instance().PlacePartFromSO(Catalogue::Instance().FindPart(id));
+    part.transform.SetPosition(position);
+    return part;
+  }
+
+  static const WeaponPart::PartTypeAttachPoint& PointOf(const Object& part, PartType accepts) {
+    return *std::ranges::find(part.Get<WeaponPart>()->partTypeAttachPointList, accepts,
+                              &WeaponPart::PartTypeAttachPoint::partType);
+  }
+
+  Ref<Object> barrel;
+  Ref<Object> marker;
+  Vec3 seat{0};
+  Vec3 home{0};
+};
+
+TEST_F(Snapping, MarkersTurnGreenAndTheSnapIsNotPartOfTheHistory) {
+  HoldBarrelNearReceiver();
+  EXPECT_TRUE(marker->IsActive());
+  EXPECT_EQ(marker->Get<SpriteRenderer>()->color,
+            SettingsManager::Instance().AttachPointInRangeColor);
+  Release();
+  EXPECT_FALSE(marker->IsActive());
+  EXPECT_THAT(barrel->transform.Position(), IsAt(home.x, home.y));
+
+  Click("Undo");
+  EXPECT_THAT(barrel->transform.Position(), IsAt(0, -8));
+  Click("Redo");
+  EXPECT_THAT(barrel->transform.Position(), IsAt(home.x, home.y + 0.3f));
+}
+
+TEST_F(Snapping, NeedsTheMarkersToBeShown) {
+  SettingsManager::Instance().ShowAttachPoints = false;
+  HoldBarrelNearReceiver();
+  EXPECT_FALSE(marker->IsActive());
+  Release();
+  EXPECT_THAT(barrel->transform.Position(), IsAt(home.x, home.y + 0.3f));
+}
+
+TEST_F(Snapping, ADragThatIsCutShortRecordsNothingAndHidesTheMarkers) {
+  HoldBarrelNearReceiver();
+  Object::Create("Picker").SetTag(Tags::partMenu);
+  Step();
+  Release();
+  EXPECT_FALSE(marker->IsActive());
+  EXPECT_EQ(HistorySize(), 0);
+}
+
+}  // namespace
+}  // namespace kastrell

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "editing/player_input_new.h"
+#include "engine/core/world.h"
+#include "engine/gfx/camera.h"
+#include "engine/gfx/line_renderer.h"
+#include "engine/gfx/sprite_renderer.h"
+#include "engine/input/box_collider.h"
+#include "model/commands/command_manager.h"
+#include "model/constants.h"
+#include "model/i_drawable.h"
+#include "model/part_functions.h"
+#include "model/selection_manager.h"
+#include "model/tags.h"
+#include "support/app_fixture.h"
+
+namespace kastrell {
+
+/// Within a hundredth of a world unit, which is a fifth of a pixel.
+MATCHER_P2(IsAt, x, y, "") {
+  *result_listener << "which is (" << arg.x << ", " << arg.y << ")";
+  return glm::distance(Vec2(arg), Vec2(x, y)) < 0.01f;
+}
+
+/// The editor scene, with plain shapes of known size to edit. Its helpers take world points.
+class EditingFixture : public AppFixture {
+ public:
+  EditingFixture() { LoadScene(Constants::WeaponBuildSceneName); }
+
+  static SelectionManager& Selection() { return SelectionManager::Instance(); }
+  static Camera& View() { return *Camera::Main(); }
+  static PlayerInputNew& PlayerInput() { return Find<PlayerInputNew>("PlayerInput"); }
+  static size_t HistorySize() { return CommandManager::Instance().Commands().size(); }
+  static Vec3 PositionOf(const Component& component) { return component.GetTransform().Position(); }
+
+  static std::vector<SelectableUnit*> Selected() {
+    std::vector<SelectableUnit*> units;
+    for (const auto& unit : Selection().SelectedUnits) units.push_back(unit.Get());
+    return units;
+  }
+
+  /// A part whose picture and collider are `bounds` about its pivot.
+  SelectableUnit& AddBlock(Vec2 position, Rect bounds = Rect::Around({0, 0}, {8, 4})) {
+    Object& block = AddPartObject(position);
+    auto& renderer = block.Add<SpriteRenderer>();
+    renderer.sprite = Sprite::Solid();
+    renderer.sprite.bounds = bounds;
+    return Finish(block);
+  }
+
+  /// A drawn line, whose points are relative to `origin`.
+  SelectableUnit& AddStroke(Vec2 origin, Vec2 from, Vec2 to) {
+    Object& stroke = AddPartObject(origin);
+    stroke.Add<LineRenderer>().points = {{from, 0}, {to, 0}};
+    stroke.Add<Drawn>();
+    return Finish(stroke);
+  }
+
+  SelectableUnit& Group(const UnitList& units) {
+    SelectableUnit& holder = *PartFunctions::Instance().GroupUnits(units);
+    StepSeconds(0.3f);
+    Selection().DeselectAll();
+    return holder;
+  }
+
+  /// Waits first, so that it is never the second half of a double click.
+  void ClickAt(Vec2 point) {
+    StepSeconds(0.3f);
+    Click(ToScreen(point));
+  }
+
+  void DragBetween(Vec2 from, Vec2 to) {
+    StepSeconds(0.3f);
+    Drag(ToScreen(from), ToScreen(to));
+  }
+
+  /// Starts the editor again as on a device that has no mouse.
+  void UseTouchScreen() {
+    SetMousePresent(false);
+    LoadScene(Constants::WeaponBuildSceneName);
+  }
+
+ private:
+  struct Drawn final : Component, IDrawable {
+    void OnEndDrawing() override {}
+    void SetColor(Color) override {}
+  };
+
+  static Object& AddPartObject(Vec2 position) {
+    Object& object = World::FindWithTag(Tags::partContainer)->AddChild("Shape");
+    object.SetTag(Tags::part);
+    object.transform.SetPosition({position, 0});
+    return object;
+  }
+
+  SelectableUnit& Finish(Object& object) {
+    object.Add<BoxCollider>();
+    auto& unit = object.Add<SelectableUnit>();
+    Step();
+    return unit;
+  }
+};
+
+}  // namespace kastrell

@@ -1,0 +1,194 @@
+#include "editing/editing_fixture.h"
+#include "editing/handles/transform_interactor.h"
+#include "editing/handles/transform_interactor_controller.h"
+#include "engine/ui/button.h"
+
+namespace kastrell {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The transform tool, on a part that covers (0, 0) to (8, 4) and has its pivot at the lower left.
+class Handles : public EditingFixture {
+ protected:
+  Handles() {
+    part = AddBlock({0, 0}, {{0, 0}, {8, 4}});
+    other = AddBlock({-15, 0});
+    Click("Transform");
+    // Or a test's first press would complete a double click.
+    StepSeconds(0.3f);
+  }
+
+  static bool HasBox() { return IsShown("TopLeftCorner"); }
+  static Vec2 HandleAt(std::string_view name) { return Find(name).transform.Position(); }
+  Vec3 Scale() const { return part->GetTransform().LocalScale(); }
+  Vec2 Center() const { return part->Get<Collider>()->WorldBounds().Center(); }
+
+  Ref<SelectableUnit> part;
+  Ref<SelectableUnit> other;
+};
+
+TEST_F(Handles, HoverShowsTheBoxAndAClickKeepsIt) {
+  MoveMouse(ToScreen({4, 2}));
+  EXPECT_TRUE(HasBox());
+  MoveMouse(ToScreen({8.1f, 4.1f}));
+  EXPECT_TRUE(HasBox());
+  EXPECT_TRUE(window.cursor);
+  MoveMouse(ToScreen({15, 10}));
+  EXPECT_FALSE(HasBox());
+  EXPECT_FALSE(window.cursor);
+
+  ClickAt({4, 2});
+  ClickAt({-15, 0});
+  EXPECT_FALSE(part->Get<TransformInteractor>()->GetInteractor());
+  EXPECT_THAT(HandleAt("TopLeftCorner"), IsAt(-19, 2));
+  ClickAt({15, 10});
+  EXPECT_FALSE(HasBox());
+  EXPECT_THAT(Selected(), ElementsAre(other.Get()));
+  EXPECT_EQ(HistorySize(), 0);
+}
+
+TEST_F(Handles, ResizingIsUndoneInOneStepWithTheShiftItCaused) {
+  const struct {
+    const char* name;
+    Vec2 from, to;
+    bool holdsShift;
+    Vec2 scale, position;
+  } cases[] = {
+      {"corner, onto the pointer", {8.1f, 4.1f}, {12, 2}, false, {1.5f, 0.5f}, {0, 0}},
+      {"wide, ratio held", {8, 4}, {12, 2}, true, {1.5f, 1.5f}, {0, 0}},
+      {"tall, ratio held", {0, 0}, {7, -4}, true, {2, 2}, {-8, -4}},
+      {"top left, ratio held", {0, 4}, {-4, 1}, true, {1.5f, 1.5f}, {-4, 0}},
+      {"bottom right", {8, 0}, {4, -4}, false, {0.5f, 2}, {0, -4}},
+      {"through the opposite corner", {8, 4}, {-4, -8}, false, {-0.5f, -2}, {0, 0}},
+      {"edge, keeping the grip", {-0.2f, 2}, {-4.2f, 9}, true, {1.5f, 1}, {-4, 0}},
+      {"bottom edge", {4, 0}, {9, 2}, false, {1, 0.5f}, {0, 2}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    ClickAt({4, 2});
+    const size_t before = HistorySize();
+    if (test.holdsShift) KeyDown(Key::LeftShift);
+    DragBetween(test.from, test.to);
+    if (test.holdsShift) KeyUp(Key::LeftShift);
+    EXPECT_EQ(HistorySize(), before + 1);
+
+    for (int round = 0; round < 2; ++round) {
+      if (round > 0) Click("Redo");
+      EXPECT_THAT(Scale(), IsAt(test.scale.x, test.scale.y));
+      EXPECT_THAT(PositionOf(*part), IsAt(test.position.x, test.position.y));
+      Click("Undo");
+      EXPECT_THAT(Scale(), IsAt(1, 1));
+      EXPECT_THAT(HandleAt("BottomLeftCorner"), IsAt(0, 0));
+    }
+  }
+}
+
+TEST_F(Handles, AClickOnACornerChangesNothingAndZeroSizeIsRefused) {
+  ClickAt({4, 2});
+  Press(ToScreen({8.2f, 4.2f}));
+  Step(3);
+  Release();
+  EXPECT_EQ(HistorySize(), 0);
+
+  StepSeconds(0.3f);
+  Press(ToScreen({8, 4}));
+  MoveMouse(ToScreen({0, 8}));
+  EXPECT_THAT(Scale(), IsAt(1, 1));
+  MoveMouse(ToScreen({-8, -4}));
+  EXPECT_THAT(Scale(), IsAt(-1, -1));
+  EXPECT_LT(HandleAt("Rotator").y, -4) << "outside the edge that was the top";
+}
+
+TEST_F(Handles, RotationTurnsAboutTheCentreAndResizingFollowsTheTurn) {
+  ClickAt({4, 2});
+  int changes = 0;
+  part->Get<TransformInteractor>()->OnSelectedTransformModified.Subscribe([&] { ++changes; });
+  DragBetween(HandleAt("Rotator"), {-3, 2});
+  EXPECT_NEAR(part->GetTransform().EulerAngles().z, 90, 0.01);
+  EXPECT_THAT(Center(), IsAt(4, 2));
+  EXPECT_EQ(Scale(), Vec3(1));
+  EXPECT_GT(changes, 0);
+  EXPECT_FALSE(window.cursor);
+
+  DragBetween({4, 6}, {4, 10});
+  EXPECT_THAT(Scale(), IsAt(1.5f, 1));
+  EXPECT_THAT(Center(), IsAt(4, 4));
+  Click("Undo");
+  Click("Undo");
+  EXPECT_THAT(PositionOf(*part), IsAt(0, 0));
+  EXPECT_THAT(HandleAt("TopRightCorner"), IsAt(8, 4));
+}
+
+TEST_F(Handles, AFingerMovesAndResizesButNotALockedPart) {
+  TouchDown(ToScreen({4, 2}));
+  TouchMove(ToScreen({10, 8}));
+  TouchUp();
+  EXPECT_THAT(HandleAt("TopRightCorner"), IsAt(14, 10));
+  StepSeconds(0.3f);
+  TouchDrag(ToScreen({14, 10}), ToScreen({10, 8}));
+  EXPECT_THAT(Scale(), IsAt(0.5f, 0.5f));
+
+  other->isLocked = true;
+  TouchDrag(ToScreen({-15, 0}), ToScreen({-15, 8}));
+  EXPECT_THAT(PositionOf(*other), IsAt(-15, 0));
+  EXPECT_EQ(HistorySize(), 2);
+}
+
+TEST_F(Handles, AGroupIsMovedByItsHolder) {
+  Click("Select");
+  Group({part, other});
+  Click("Transform");
+  DragBetween({4, 2}, {4, 7});
+  EXPECT_THAT(PositionOf(*other), IsAt(-15, 5));
+  Click("Undo");
+  EXPECT_THAT(HandleAt("BottomLeftCorner"), IsAt(-19, -2));
+  EXPECT_THAT(HandleAt("TopRightCorner"), IsAt(8, 4));
+}
+
+TEST_F(Handles, KeepTheirSizeOnScreen) {
+  ClickAt({4, 2});
+  const auto pixels = [] {
+    return Find<Renderer>("TopLeftCorner").WorldBounds().Size().x * View().PixelsPerUnit();
+  };
+  const float before = pixels();
+  Wheel(ToScreen({4, 2}), 1);
+  ASSERT_LT(View().orthographicSize, 20);
+  EXPECT_NEAR(pixels(), before, 0.01);
+}
+
+TEST_F(Handles, ResizeCursorsTurnWithThePart) {
+  const auto& handles = *TransformInteractorController::instance;
+  const Vec2 topLeft{-1, 1}, bottom{0, -1};
+  EXPECT_EQ(handles.ResizeCursor(topLeft, 22.5f), handles.resizeTopLeftBottomRightCursor);
+  EXPECT_EQ(handles.ResizeCursor(topLeft, 45), handles.resizeLeftRightCursor);
+  EXPECT_EQ(handles.ResizeCursor(topLeft, 270), handles.resizeBottomLeftTopRightCursor);
+  EXPECT_EQ(handles.ResizeCursor(bottom, 350), handles.resizeTopBottomCursor);
+  EXPECT_EQ(handles.ResizeCursor(bottom, 23), handles.resizeTopLeftBottomRightCursor);
+}
+
+TEST_F(Handles, NoBoxOutlivesItsPartOrTheTool) {
+  ClickAt({-15, 0});
+  other->Owner().Destroy();
+  Step(2);
+  EXPECT_FALSE(HasBox());
+
+  MoveMouse(ToScreen({4, 2}));
+  Find<Button>("Pan").Click();
+  EXPECT_FALSE(HasBox());
+  EXPECT_FALSE(part->Get<TransformInteractor>());
+  ClickAt({4, 2});
+  EXPECT_THAT(Selected(), IsEmpty());
+}
+
+TEST_F(Handles, TheNextEditorStartsInTheSelectToolAgain) {
+  ClickAt({4, 2});
+  LoadScene(Constants::WeaponBuildSceneName);
+  auto& fresh = AddBlock({0, 0});
+  DragBetween({0, 0}, {3, 3});
+  EXPECT_THAT(PositionOf(fresh), IsAt(3, 3));
+}
+
+}  // namespace
+}  // namespace kastrell

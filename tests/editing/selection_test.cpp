@@ -1,0 +1,129 @@
+#include "editing/editing_fixture.h"
+#include "model/i_interactable.h"
+#include "model/settings_manager.h"
+
+namespace kastrell {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+using PointerSelection = EditingFixture;
+
+TEST_F(PointerSelection, ClicksSelectAloneToggleWithShiftAndClearOnEmptyCanvas) {
+  auto& a = AddBlock({-10, 0});
+  auto& b = AddBlock({10, 0});
+  Press(ToScreen({-10, 0}));
+  EXPECT_THAT(Selected(), ElementsAre(&a)) << "already on the press";
+  Release();
+
+  KeyDown(Key::LeftShift);
+  ClickAt({10, 0});
+  EXPECT_THAT(Selected(), ElementsAre(&a, &b));
+  ClickAt({-10, 0});
+  EXPECT_THAT(Selected(), ElementsAre(&b));
+  ClickAt({-10, 0});
+  KeyUp(Key::LeftShift);
+
+  ClickAt({10, 0});
+  EXPECT_THAT(Selected(), ElementsAre(&b));
+  Click("Undo");
+  EXPECT_THAT(Selected(), ElementsAre(&b));
+  ClickAt({0, 8});
+  EXPECT_THAT(Selected(), IsEmpty());
+}
+
+TEST_F(PointerSelection, BandReplacesTheSelectionOnlyWhenItHoldsSomethingNew) {
+  auto& a = AddBlock({-10, 0});
+  auto& b = AddBlock({0, 0});
+  auto& c = AddBlock({10, 0});
+  ClickAt({10, 0});
+  DragBetween({-16, 6}, {5, -6});
+  EXPECT_THAT(Selected(), UnorderedElementsAre(&a, &b));
+  EXPECT_FALSE(IsShown("RubberBand"));
+  DragBetween({-16, 6}, {-5, -6});
+  EXPECT_THAT(Selected(), UnorderedElementsAre(&a, &b));
+  DragBetween({16, -6}, {5, 6});
+  EXPECT_THAT(Selected(), ElementsAre(&c));
+}
+
+TEST_F(PointerSelection, BandJudgesDrawnShapesByWhereTheyAre) {
+  auto& moved = AddStroke({-15, 0}, {-1, -1}, {1, 1});
+  auto& farFromOrigin = AddStroke({0, 0}, {8, 5}, {16, 5});
+  DragBetween({-4, 4}, {4, -4});
+  EXPECT_THAT(Selected(), IsEmpty());
+  DragBetween({-19, 4}, {-11, -4});
+  EXPECT_THAT(Selected(), ElementsAre(&moved));
+  DragBetween({10, 9}, {14, 1});
+  EXPECT_THAT(Selected(), ElementsAre(&farFromOrigin)) << "by its middle";
+}
+
+TEST_F(PointerSelection, GroupsAreSelectedAndDeselectedWhole) {
+  auto& a = AddBlock({-10, 0});
+  auto& b = AddBlock({10, 0});
+  auto& holder = Group({a, b});
+  DragBetween({-18, 6}, {-8, -6});
+  EXPECT_THAT(Selected(), UnorderedElementsAre(&a, &b, &holder));
+  EXPECT_TRUE(holder.SelectionBoxIndicator()->IsActive());
+  EXPECT_FALSE(a.SelectionBoxIndicator() && a.SelectionBoxIndicator()->IsActive());
+
+  KeyDown(Key::LeftShift);
+  ClickAt({10, 0});
+  EXPECT_THAT(Selected(), IsEmpty());
+}
+
+TEST_F(PointerSelection, FrameFollowsThePartWithinTheFrameAndObeysTheSettings) {
+  Resize({2880, 1620});
+  auto& settings = SettingsManager::Instance();
+  settings.SelectedHighlightColor = {1, 0, 1, 1};
+  auto& part = AddBlock({0, 0});
+  Press(ToScreen({0, 0}));
+  MoveMouse(ToScreen({5, 3}));
+  const Rect frame = ScreenRect(*part.SelectionBoxIndicator());
+  EXPECT_LT(glm::distance(frame.min, ToScreen({1, 1})), 1);
+  EXPECT_LT(glm::distance(frame.max, ToScreen({9, 5})), 1);
+  EXPECT_EQ(Pixel(ToScreen({5, 1}) + Vec2(0, 2)), settings.SelectedHighlightColor);
+
+  settings.ShowSelectedHighlightBox = false;
+  Step();
+  EXPECT_FALSE(part.SelectionBoxIndicator()->IsActive());
+}
+
+TEST_F(PointerSelection, EveryReleaseOverAPartInteractsButAnOpenPickerFreezesTheSelection) {
+  struct Latch final : Component, IInteractable {
+    int count = 0;
+    void Interact() override { ++count; }
+  };
+  auto& part = AddBlock({0, 0});
+  auto& latch = part.Owner().Add<Latch>();
+  DragBetween({0, 0}, {5, 0});
+  EXPECT_EQ(latch.count, 1);
+
+  Selection().DeselectAll();
+  Object::Create("Picker").SetTag(Tags::partMenu);
+  ClickAt({5, 0});
+  DragBetween({-5, 5}, {12, -5});
+  EXPECT_EQ(latch.count, 2);
+  EXPECT_THAT(Selected(), IsEmpty());
+}
+
+TEST_F(PointerSelection, APressOnTheInterfaceLeavesWhatIsBeneathAlone) {
+  const Vec2 button = ScreenPosition(Find("Undo"));
+  const Vec2 beneath = View().ScreenToWorld(button);
+  auto& covered = AddBlock(beneath);
+  AddBlock({-5, 0});
+  ClickAt({-15, 10});
+  Selection().Select(covered);
+
+  Drag(button, ToScreen({5, -8}));
+  Click(button);
+  Click(button);
+  StepSeconds(1);
+  EXPECT_THAT(PositionOf(covered), IsAt(beneath.x, beneath.y));
+  EXPECT_THAT(Selected(), ElementsAre(&covered));
+  EXPECT_EQ(View().orthographicSize, 20);
+  EXPECT_EQ(HistorySize(), 0);
+}
+
+}  // namespace
+}  // namespace kastrell

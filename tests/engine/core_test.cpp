@@ -1,0 +1,116 @@
+#include "engine/core/errors.h"
+#include "engine/core/template.h"
+#include "engine/core/text.h"
+#include "engine/core/world.h"
+#include "support/app_fixture.h"
+#include "support/matchers.h"
+
+namespace kastrell {
+namespace {
+
+using testing::ElementsAre;
+using CoreTest = AppFixture;
+using Lines = std::vector<std::string>;
+
+class Diary final : public Component {
+ public:
+  Lines* lines = nullptr;
+
+  Task Count() {
+    lines->emplace_back("first");
+    co_await Pause();
+    lines->emplace_back("second");
+    co_await NextFrame();
+    lines->emplace_back("third");
+  }
+
+ private:
+  static Task Pause() { co_await Seconds(0.5f); }
+
+  void OnWake() override { lines->emplace_back("wake"); }
+  void OnEnable() override { lines->emplace_back("enable"); }
+  void OnStart() override { lines->emplace_back("start"); }
+  void OnDisable() override { lines->emplace_back("disable"); }
+  void OnDestroy() override { lines->emplace_back("destroy"); }
+};
+
+Diary& MakeDiary(Lines& lines) {
+  return *Template{"Diary", [&](Object& object) { object.Add<Diary>().lines = &lines; }}
+              .Instantiate()
+              .Get<Diary>();
+}
+
+TEST_F(CoreTest, ComponentLivesThroughItsHooksAndItsReferencesNoticeTheEnd) {
+  Lines lines;
+  const Ref<Diary> diary = MakeDiary(lines);
+  diary->Owner().SetTag("Book");
+  Step();
+  diary->Owner().Destroy();
+  EXPECT_EQ(World::CountWithTag("Book"), 1);
+  Step();
+
+  EXPECT_THAT(lines, ElementsAre("wake", "enable", "start", "disable", "destroy"));
+  EXPECT_EQ(World::CountWithTag("Book"), 0);
+  EXPECT_THROW(diary->Owner(), DestroyedObjectError);
+  EXPECT_THROW(Ref<Diary>()->Owner(), MissingReferenceError);
+}
+
+TEST_F(CoreTest, TaskWaitsForAnotherAndEndsWithItsComponent) {
+  Lines lines;
+  Diary& diary = MakeDiary(lines);
+  Step();
+  lines.clear();
+  diary.StartTask(diary.Count());
+  StepSeconds(0.4f);
+  EXPECT_THAT(lines, ElementsAre("first"));
+  ASSERT_TRUE(StepUntil([&] { return lines.size() == 2; }, 0.2f));
+  diary.DestroyNow();
+  Step(2);
+  EXPECT_THAT(lines, ElementsAre("first", "second", "disable", "destroy"));
+}
+
+TEST_F(CoreTest, EventSkipsHandlersThatLeaveOrJoinWhileItIsRaised) {
+  Event<> event;
+  std::string calls;
+  Object& leaving = Object::Create("Leaving");
+  Object& dying = Object::Create("Dying");
+  event.Subscribe([&] {
+    calls += 'a';
+    event.Unsubscribe(leaving);
+    dying.DestroyNow();
+    event.Subscribe([&] { calls += 'd'; });
+  });
+  event.Subscribe(leaving, [&] { calls += 'b'; });
+  event.Subscribe(dying, [&] { calls += 'c'; });
+  event.Raise();
+  event.Raise();
+  EXPECT_EQ(calls, "aad");
+}
+
+TEST_F(CoreTest, ChildKeepsItsLookOutOfAStretchedTurnedOrFlatParent) {
+  for (const Vec3 scale : {Vec3(3, 0.5f, 1), Vec3(-2, 1, 1), Vec3(2, -1, 0), Vec3(0, 1, 1)}) {
+    for (const float tilt : {0.f, 180.f}) {
+      Object& parent = Object::Create("Parent");
+      parent.transform.SetLocal({{1, 2, 0}, FromEuler({0, 0, 30}), scale});
+      Object& child = parent.AddChild("Child");
+      child.transform.SetLocal({{4, -1, 0}, FromEuler({tilt, 0, 50}), {-1, 2, 1}});
+      const Vec3 corner = child.transform.PointToWorld({2, 3, 0});
+
+      child.SetParentKeepingLook(nullptr);
+      EXPECT_THAT(child.transform.PointToWorld({2, 3, 0}), IsAt(corner.x, corner.y));
+    }
+  }
+}
+
+TEST(TextTest, NumbersMustBeFiniteAndSearchIsCaseBlind) {
+  for (const char* text : {"", "--", "nan", "inf", "1e99", "1x", "+-1"})
+    EXPECT_FALSE(ParseFloat(text)) << text;
+  EXPECT_EQ(ParseFloat(" +1.5 "), 1.5f);
+  EXPECT_EQ(FormatFixed(-0.001f, 2), "0.00");
+  EXPECT_TRUE(ContainsIgnoringCase("Große Ära", "ära"));
+  EXPECT_EQ(DecodeUtf8("a\xFF"), U"a\uFFFD");
+}
+
+}  // namespace
+
+}  // namespace kastrell

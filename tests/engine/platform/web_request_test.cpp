@@ -1,0 +1,60 @@
+#include "engine/platform/web_request.h"
+
+#include "support/app_fixture.h"
+#include "support/test_server.h"
+
+namespace kastrell {
+namespace {
+
+using testing::ElementsAre;
+using Result = WebResponse::Result;
+
+class WebRequestTest : public AppFixture {
+ protected:
+  WebResponse Exchange(WebRequest request) {
+    std::ignore = request.Send();
+    FinishRequests();
+    return request.Response();
+  }
+
+  TestServer server;
+};
+
+TEST_F(WebRequestTest, FormsArriveWholeAndInOrder) {
+  const WebForm form{{"z", "a&b=c +ü"}, {"a", ""}, {"file", {"\0\r\n", 3}, "f.png", "image/png"}};
+  EXPECT_TRUE(Exchange(WebRequest::PostForm(server.Url("/"), form)).IsSuccess());
+  EXPECT_TRUE(Exchange(WebRequest::PostMultipart(server.Url("/"), form)).IsSuccess());
+
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 2);
+  for (const TestServer::Request& request : requests) {
+    EXPECT_THAT(request.FieldNames(), ElementsAre("z", "a", "file"));
+    for (const FormField& field : form) EXPECT_EQ(request.Field(field.name).value, field.value);
+  }
+  EXPECT_EQ(requests[1].Field("file").fileName, "f.png");
+  EXPECT_EQ(requests[1].Field("file").contentType, "image/png");
+}
+
+TEST_F(WebRequestTest, TellsARefusalFromNoConnection) {
+  server.Answer("/bad", 500, "sorry");
+  const WebResponse refused = Exchange(WebRequest::Get(server.Url("/bad")));
+  EXPECT_EQ(refused.result, Result::HttpError);
+  EXPECT_EQ(refused.status, 500);
+  EXPECT_EQ(refused.text, "sorry");
+  EXPECT_EQ(Exchange(WebRequest::Get(TestServer::DeadUrl())).result, Result::ConnectionError);
+}
+
+TEST_F(WebRequestTest, ASilentServerHoldsUpNeitherFramesNorQuitting) {
+  server.HoldAnswers(true);
+  WebRequest request = WebRequest::Get(server.Url("/"));
+  std::ignore = request.Send();
+  ASSERT_TRUE(StepUntil([&] { return !server.Requests().empty(); }));
+  Restart();
+  EXPECT_FALSE(request.Response().IsDone());
+
+  std::ignore = WebRequest::Get(server.Url("/abandoned")).Send();
+  FinishRequests();
+}
+
+}  // namespace
+}  // namespace kastrell

@@ -1,0 +1,88 @@
+#include "engine/core/errors.h"
+#include "engine/store/data_files.h"
+#include "engine/store/key_value_file.h"
+#include "engine/store/preferences.h"
+#include "engine/store/safe_writer.h"
+#include "support/app_fixture.h"
+
+namespace kastrell {
+namespace {
+
+using StoreTest = AppFixture;
+using Kind = FileError::Kind;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+auto FailsWith(Kind kind) {
+  return testing::Throws<FileError>(testing::Field(&FileError::kind, kind));
+}
+
+TEST_F(StoreTest, AFailureAtAnyStepLeavesTheOldFileAndNothingElse) {
+  using enum SafeWriter::Step;
+  DataFiles::WriteBytes("builds/a", "old");
+  for (const auto failing : {Create, Write, Flush, Close, Rename}) {
+    SafeWriter::Instance().injectFault = [failing](SafeWriter::Step now, const std::string&) {
+      EXPECT_THAT(DataFiles::List("builds"), ElementsAre("a"));
+      return now == failing ? ENOSPC : 0;
+    };
+    EXPECT_THAT([] { DataFiles::WriteBytes("builds/a", "new"); }, FailsWith(Kind::InputOutput));
+    EXPECT_EQ(ReadDataFile("builds/a"), "old");
+    EXPECT_THAT(DataFiles::List(""), IsEmpty());
+  }
+}
+
+TEST_F(StoreTest, PathsCannotLeaveTheDataFolder) {
+  for (const std::string& path :
+       {std::string("../a"), std::string("b/../../a"), DataPath("a"), std::string("a\0b", 3)}) {
+    EXPECT_THAT([&] { DataFiles::WriteBytes(path, ""); }, FailsWith(Kind::InvalidArgument));
+    EXPECT_THAT([&] { DataFiles::Delete(path); }, FailsWith(Kind::InvalidArgument));
+    EXPECT_FALSE(DataFiles::Exists(path));
+  }
+}
+
+TEST_F(StoreTest, ValuesComeBackAndSavingKeepsTheOtherKeys) {
+  using OptionalList = std::optional<KeyValueFile::StringList>;
+  const std::vector<Color> colors{{0.1f, 0.2f, 0.3f, 0.4f}};
+  KeyValueFile first = KeyValueFile::Open("file");
+  first.Set("colors", colors);
+  first.Set("none", OptionalList());
+  first.Save();
+  KeyValueFile second = KeyValueFile::Open("file");
+  second.Set("brackets", std::string(1000, '['));
+  EXPECT_THAT([&] { second.Set("nan", NAN); }, FailsWith(Kind::InvalidArgument));
+  second.Save();
+
+  const KeyValueFile file = KeyValueFile::Load("file");
+  EXPECT_EQ(file.Get<std::vector<Color>>("colors"), colors);
+  EXPECT_EQ(file.Get<OptionalList>("none"), std::nullopt);
+  EXPECT_EQ(file.Get<std::string>("brackets").size(), 1000);
+  EXPECT_FALSE(file.Has("nan"));
+}
+
+TEST_F(StoreTest, DamageIsAnErrorOfItsOwnKind) {
+  for (const std::string& content : std::vector<std::string>{
+           "", "[]", R"({"a": 1)", R"({"a": 1e999})", R"({"a": 1e39})", R"({"a": "1"})",
+           R"({"formatVersion": 2, "a": 1})",
+           R"({"a":)" + std::string(100000, '[') + std::string(100000, ']') + "}"}) {
+    WriteDataFile("file", content);
+    EXPECT_THAT([] { return KeyValueFile::Load("file").Get<float>("a"); },
+                FailsWith(Kind::Malformed))
+        << content.substr(0, 40);
+  }
+  EXPECT_THAT([] { return KeyValueFile::Load("missing"); }, FailsWith(Kind::InputOutput));
+}
+
+TEST_F(StoreTest, PreferencesRecoverFromDamageAndOutlastTheRun) {
+  WriteDataFile("preferences.json", "{broken");
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("count", 7), 7);
+  Preferences::SetInt("count", 3);
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("count"), 3);
+  Preferences::DeleteKey("count");
+  Restart();
+  EXPECT_FALSE(Preferences::HasKey("count"));
+}
+
+}  // namespace
+}  // namespace kastrell

@@ -1,0 +1,124 @@
+#include "engine/gfx/sprite_renderer.h"
+#include "engine/input/box_collider.h"
+#include "model/action_manager.h"
+#include "model/bolt.h"
+#include "model/catalogue/catalogue.h"
+#include "model/commands/command_manager.h"
+#include "model/dust_cover.h"
+#include "model/instance_registry.h"
+#include "model/layer_manager.h"
+#include "support/editor_fixture.h"
+#include "support/matchers.h"
+
+namespace kastrell {
+namespace {
+
+using testing::ElementsAre;
+using PartFunctionsTest = EditorFixture;
+
+TEST_F(PartFunctionsTest, PresetIsPlacedBackToFrontAboveWhatIsThere) {
+  Place("curved_mag");
+  const WeaponPartSO* preset = Catalogue::Instance().FindPart("patrol_carbine");
+  EXPECT_EQ(Parts().PlacePartFromSO(preset), nullptr);
+
+  const auto& placed = InstanceRegistry::Instance().placedInstances;
+  ASSERT_EQ(placed.size(), preset->weaponPresetSO->parts.size() + 1);
+  for (int i = 0; i < std::ssize(placed); ++i)
+    EXPECT_EQ(placed[i]->Get<SpriteRenderer>()->sortingOrder, i);
+  EXPECT_EQ(ActionManager::Instance().GetActionList().size(), placed.size());
+}
+
+TEST_F(PartFunctionsTest, UngroupingTheOuterGroupLeavesTheInnerOneWhole) {
+  SelectableUnit& stock = Place("carbine_stock", {-8, 0});
+  SelectableUnit& grip = Place("pistol_grip", {0, -4});
+  SelectableUnit& mag = Place("curved_mag", {8, -4});
+  SelectableUnit& inner = Group({stock, grip});
+  const Ref<SelectableUnit> outer = Group({inner, mag});
+  EXPECT_THAT(Selection().SelectedUnits.ToList(), ElementsAre(&stock, &grip, &inner, &mag, outer));
+  EXPECT_TRUE(Parts().AreAllSelectedPartsInSameGrouped());
+  EXPECT_EQ(&Collider::At({8, -4})->Owner(), &outer->Owner());
+
+  outer->GetTransform().SetLocal({{0, 0, 0}, FromEuler({0, 0, 40}), {2, 1, 1}});
+  const Vec3 corner = grip.GetTransform().PointToWorld({1, 1, 0});
+  Parts().UnGroupParts();
+  Step();
+  EXPECT_FALSE(outer);
+  EXPECT_EQ(mag.Holder(), nullptr);
+  EXPECT_EQ(grip.Holder(), &inner);
+  EXPECT_THAT(grip.GetTransform().PointToWorld({1, 1, 0}), IsAt(corner.x, corner.y));
+  EXPECT_TRUE(mag.Get<Collider>()->IsEnabled());
+  EXPECT_FALSE(Parts().AreAllSelectedPartsInSameGrouped());
+}
+
+TEST_F(PartFunctionsTest, CopiesKeepTheLookAndStackingOfTheirSources) {
+  SelectableUnit& below = Place("pistol_grip");
+  SelectableUnit& above = Place("curved_mag", {3, 1});
+  above.Get<SpriteRenderer>()->flipX = true;
+  above.ChangeMaterial(Catalogue::Instance().FindStyle("woodland")->material);
+  Group({above, below}).GetTransform().SetLocal({{5, 5, 0}, FromEuler({0, 0, 30}), {2, 1, 1}});
+  Parts().DuplicateSelectedParts();
+
+  SelectableUnit& copy = Newest();
+  const Vec3 corner = above.GetTransform().PointToWorld({1, 2, 0});
+  EXPECT_EQ(copy.GetWeaponPartScript()->weaponPartSO->id, "curved_mag");
+  EXPECT_THAT(copy.GetTransform().PointToWorld({1, 2, 0}), IsAt(corner.x, corner.y));
+  EXPECT_TRUE(copy.Get<SpriteRenderer>()->flipX);
+  EXPECT_EQ(copy.RealMaterial()->id, "woodland");
+  copy.SetTint(Color::black);
+  EXPECT_EQ(above.Tint(), Color::white);
+}
+
+TEST_F(PartFunctionsTest, DeletingAHolderAccountsForEveryMemberOnce) {
+  SelectableUnit& kept = Place("carbine_stock");
+  SelectableUnit& grip = Place("pistol_grip");
+  SelectableUnit& mag = Place("curved_mag");
+  mag.ChangeMaterial(Catalogue::Instance().xRayMaterial);
+  Group({grip, mag});
+  Selection().Deselect(mag);
+  int announced = 0;
+  Parts().OnPartDestroyed.Subscribe([&](const auto&) { ++announced; });
+
+  Parts().DestroySelectedPart();
+  Step();
+  EXPECT_EQ(announced, 3);
+  EXPECT_THAT(InstanceRegistry::Instance().placedInstances, ElementsAre(&kept.Owner()));
+  EXPECT_THAT(InstanceRegistry::Instance().instanceMaterials, ElementsAre(kept.RealMaterial()));
+  EXPECT_THAT(Selection().AvailableUnits.ToList(), ElementsAre(&kept));
+  EXPECT_EQ(LayerManager::Instance().layerObjects.size(), 1);
+}
+
+TEST_F(PartFunctionsTest, HistoryCursorTurnsAroundStopsAtTheEndsAndForgetsDeletedParts) {
+  SelectableUnit& part = Place("pistol_grip", {3, 0});
+  SelectableUnit& other = Place("curved_mag");
+  for (const float x : {0.f, 1.f, 2.f}) {
+    part.OnMoved({x, 0, 0}, {x + 1, 0, 0});
+    other.OnMoved(Vec3(0), Vec3(0));
+  }
+  SelectOnly({other});
+  Parts().DestroySelectedPart();
+  Step();
+
+  std::vector<float> stops;
+  for (const char press : std::string("uuuurrrrur")) {
+    CommandManager::Instance().StepThroughCommands(press == 'u');
+    stops.push_back(part.GetTransform().Position().x);
+  }
+  EXPECT_THAT(stops, ElementsAre(2, 1, 0, 0, 1, 2, 3, 3, 2, 3));
+}
+
+TEST_F(PartFunctionsTest, OpeningTheBoltOpensTheCoverAndClosingItDoesNot) {
+  auto& cover = *Place("port_cover").Get<DustCover>();
+  auto& bolt = *Place("rifle_bolt").Get<Bolt>();
+  bolt.Interact();
+  EXPECT_LT(bolt.GetTransform().Position().x, -1);
+  EXPECT_THAT(cover.GetTransform().VectorToWorld({1, 1, 0}), IsAt(1, -1));
+  bolt.Interact();
+  EXPECT_EQ(bolt.GetTransform().Position(), Vec3(0));
+  EXPECT_TRUE(cover.IsOpen());
+  cover.Interact();
+  EXPECT_THAT(cover.GetTransform().VectorToWorld({1, 1, 0}), IsAt(1, 1));
+}
+
+}  // namespace
+
+}  // namespace kastrell
