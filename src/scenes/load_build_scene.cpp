@@ -1,5 +1,6 @@
 #include "scenes/load_build_scene.h"
 
+#include "scenes/saved_builds_list.h"
 #include "scenes/scene_frame.h"
 #include "scenes/widgets/widgets.h"
 #include "shell/navigation.h"
@@ -31,7 +32,8 @@ LoadBuildLayout AddFrame() {
 void BuildLoadBuildScene() {
   AddErrorWindow();
   AddBackgroundCamera();
-  [[maybe_unused]] LoadBuildLayout layout = AddFrame();
+  LoadBuildLayout layout = AddFrame();
+  AddSavedBuildsList(layout);
 }
 
 }  // namespace kastrell

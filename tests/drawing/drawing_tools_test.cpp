@@ -19,7 +19,7 @@ class DrawingToolsTest : public EditorFixture {
   void Choose(ShapeKind kind) {
     Click("Drawing Tool");
     Step(2);
-    Click(ShapeEntry(kind).partName);
+    Click("Dropdown List/" + ShapeEntry(kind).partName);
   }
 
   SelectableUnit& Draw(ShapeKind kind, Vec2 from, Vec2 to) {

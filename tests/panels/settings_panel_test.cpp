@@ -59,7 +59,7 @@ TEST_F(SettingsPanelTest, SwatchesOutliveThePopupAndADamagedFileAndStopAtTwenty)
   ExpectError("");
   ClickAndSettle("Selection Color");
   EXPECT_EQ(SwatchCount(), 0);
-  Find("Color Picker(Clone)").SetSiblingIndex(1000);  // In front of the error window.
+  Click("ErrorWindow/Close");
   Picker().SetFromHex("11223380");
   for (int i = 0; i < 21; ++i) Click("Add Swatch");
   ClickAndSettle("Cancel");

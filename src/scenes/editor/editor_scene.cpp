@@ -3,6 +3,7 @@
 #include "engine/gfx/camera.h"
 #include "model/deployment.h"
 #include "model/tags.h"
+#include "scenes/editor/build_storage.h"
 #include "scenes/editor/canvas_input.h"
 #include "scenes/editor/drawing_toolbar.h"
 #include "scenes/editor/editor_layout.h"
@@ -65,11 +66,14 @@ void BuildEditorScene() {
   AddSelectionFrame(layout);
   AddDrawingToolbar(layout);
   AddLayersWindow(*layout.hud, layout.isTouch);
+  AddScreenshotButton(layout);
   AddSettingsButton(*layout.headerRight);
+  AddSaveButton(layout);
 
   // These connect what the panels above have made.
   AddToolSwitch(layout);
   AddShortcuts(layout);
+  AddBuildStorage();
 }
 
 }  // namespace kastrell

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/template.h"
+
+namespace kastrell {
+
+class Button;
+class InputField;
+class Label;
+
+/// The save dialog: saves the build under a name, or adds a saved one to the canvas. It sits next
+/// to the dialog's Popup.
+class SaveBuildUI final : public Component {
+ public:
+  Ref<Button> LoadButton;
+  Ref<Button> SaveButton;
+  Ref<Label> SaveButtonText;
+  Ref<InputField> SaveTextInput;
+  Template AlertModalTemplate;
+  Template NotificationModalTemplate;
+  Ref<Object> LoadingIndicator;
+  bool saveToCloud = false;
+  bool isDebug = false;
+
+  void SaveButtonOnClick();
+  void LoadButtonOnClick();
+
+  /// The length rule: 3 to 20 UTF-16 units, spaces included.
+  static bool ValidateInput(std::string_view typed);
+
+ private:
+  void OnStart() override;
+
+  /// The trimmed name, or nothing after a notice of what is wrong with it.
+  std::optional<std::string> AcceptedName();
+  void OnModalOverwriteSaveConfirmed(std::string name);
+  Task SaveBuild(std::string name, bool closesAtOnce);
+  Task ShowAdvertisement() const;
+  void ShowSaving(bool isSaving) const;
+  void Notify(const std::string& title, const std::string& message);
+  void Close() const;
+
+  Ref<Object> CurrentModal;
+};
+
+}  // namespace kastrell

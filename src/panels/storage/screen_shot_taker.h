@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/template.h"
+
+namespace kastrell {
+
+class PlayerInputNew;
+
+/// Exports the canvas to the gallery: hides the interface while the user frames the build, and
+/// takes the picture when the camera button is pressed.
+class ScreenShotTaker final : public Component {
+ public:
+  std::string buildName = "Screenshot";
+  std::string AlbumName = "Kastrell";
+  Ref<Object> canvasObjects;
+  Template NotificationModalTemplate;
+  Ref<PlayerInputNew> playerInput;
+  Ref<Object> HiddenCameraButton;
+  std::string mobileNotificationMsg =
+      "Pan and Zoom features enabled. Adjust the canvas to ensure you are capturing your build. "
+      "Use pinch gesture to zoom and use a single finger to drag the screen. When complete, click "
+      "the Camera icon to take the screenshot.";
+
+  void OnScreenshotButtonClick();
+  void TakeScreenshot();
+
+  void TogglePanAndZoomInput(bool isOn) const;
+  void ToggleCanvasObjects(bool isShown) const { canvasObjects->SetActive(isShown); }
+  void ToggleHiddenCameraButton(bool isShown) const { HiddenCameraButton->SetActive(isShown); }
+
+ private:
+  void OnModalOkClicked() const;
+  Task CaptureScreenshot(std::string baseName);
+  void OnScreenShotComplete(const std::string& fileName) const;
+  void OnScreenShotError() const;
+  void RestoreEditor() const;
+  Ref<Object> Notify(const std::string& title, const std::string& message) const;
+
+  bool currentPanAndZoomStatus = false;
+};
+
+}  // namespace kastrell

@@ -1,0 +1,311 @@
+#include "storage/build_file.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/errors.h"
+#include "engine/store/json.h"
+#include "model/constants.h"
+
+namespace kastrell {
+namespace {
+
+constexpr int formatVersion = 1;
+/// The scene tree is walked recursively, so a file must not decide how deep the stack gets.
+constexpr int maxGroupDepth = 500;
+
+void Require(bool condition, const char* complaint,
+             FileError::Kind kind = FileError::Kind::InvalidArgument) {
+  if (!condition) throw FileError(kind, complaint);
+}
+
+void RequireForm(bool condition, const char* complaint) {
+  Require(condition, complaint, FileError::Kind::Malformed);
+}
+
+// Each record's fields are listed once, and serve for both writing and reading.
+
+void Fields(Placement& placement, auto field) {
+  field("position", placement.position);
+  field("rotation", placement.rotation);
+  field("scale", placement.scale);
+  field("shear", placement.shear);
+}
+
+void Fields(Mesh& mesh, auto field) {
+  field("vertices", mesh.vertices);
+  field("uv", mesh.uv);
+  field("triangles", mesh.triangles);
+}
+
+void Fields(BuildRecord::Style& style, auto field) {
+  field("style", style.id);
+  field("color", style.color);
+}
+
+void Fields(BuildRecord::SpriteLook& sprite, auto field) {
+  field("color", sprite.color);
+  field("flipX", sprite.flipX);
+  field("flipY", sprite.flipY);
+}
+
+void Fields(BuildRecord::LineLook& line, auto field) {
+  field("startWidth", line.startWidth);
+  field("endWidth", line.endWidth);
+  field("startColor", line.startColor);
+  field("endColor", line.endColor);
+  field("loop", line.loop);
+}
+
+void Fields(BuildRecord::Box& box, auto field) {
+  field("offset", box.offset);
+  field("size", box.size);
+}
+
+void Fields(BuildRecord::Circle& circle, auto field) {
+  field("radius", circle.radius);
+  field("offset", circle.offset);
+}
+
+void Fields(BuildRecord::Mechanism& mechanism, auto field) {
+  field("isOpen", mechanism.isOpen);
+  field("defaultRotation", mechanism.defaultRotation);
+}
+
+void Fields(BuildRecord::Part& part, auto field) {
+  field("weaponPartSO", part.entry);
+  field("name", part.name);
+  field("placement", part.placement);
+  field("sortingOrder", part.sortingOrder);
+  field("material", part.material);
+  field("mesh", part.mesh);
+  field("sprite", part.sprite);
+  field("line", part.line);
+  field("box", part.box);
+  field("circle", part.circle);
+  field("mechanism", part.mechanism);
+}
+
+void Fields(BuildRecord::LinePoints& line, auto field) {
+  field("lineObject", line.lineObject);
+  field("linePositions", line.linePositions);
+  field("lineName", line.lineName);
+  field("lineInstanceID", line.lineInstanceID);
+}
+
+void Fields(BuildRecord::Member& member, auto field) {
+  field("isGroup", member.isGroup);
+  field("index", member.index);
+}
+
+void Fields(BuildRecord::GroupedObjectToSave& group, auto field) {
+  field("placement", group.placement);
+  field("groupedUnits", group.groupedUnits);
+}
+
+struct Writer {
+  static Json Write(bool value) { return value; }
+  static Json Write(int value) { return value; }
+  static Json Write(size_t value) { return value; }
+  static Json Write(std::string& value) { return value; }
+  static Json Write(Color color) { return Numbers(color.ToVec4()); }
+  static Json Write(Quat turn) { return Numbers(Vec4(turn.x, turn.y, turn.z, turn.w)); }
+  static Json Write(Vec2 vector) { return Numbers(vector); }
+  static Json Write(Vec3 vector) { return Numbers(vector); }
+
+  static Json Write(float value) {
+    Require(std::isfinite(value), "A number is not finite");
+    return value;
+  }
+
+  template <int N>
+  static Json Numbers(glm::vec<N, float> vector) {
+    Json json = Json::array();
+    for (int i = 0; i < N; ++i) json.push_back(Write(vector[i]));
+    return json;
+  }
+
+  template <class T>
+  static Json Write(std::optional<T>& value) {
+    return value ? Write(*value) : Json();
+  }
+
+  template <class T>
+  static Json Write(std::vector<T>& list) {
+    Json json = Json::array();
+    for (T& each : list) json.push_back(Write(each));
+    return json;
+  }
+
+  template <class T>
+  static Json Write(T& record) {
+    Json json = Json::object();
+    Fields(record, [&json](const char* key, auto& value) {
+      if (Json written = Write(value); !written.is_null()) json[key] = std::move(written);
+    });
+    return json;
+  }
+};
+
+struct Reader {
+  static void Read(const Json& json, bool& value) { value = json.get<bool>(); }
+  static void Read(const Json& json, std::string& value) { value = json.get<std::string>(); }
+
+  static void Read(const Json& json, float& value) {
+    const auto number = json.get<double>();
+    Require(std::abs(number) <= std::numeric_limits<float>::max(), "A number is out of range");
+    value = static_cast<float>(number);
+  }
+
+  static void Read(const Json& json, int& value) {
+    RequireForm(json.is_number_integer(), "Expected a whole number");
+    Require(std::abs(json.get<double>()) <= std::numeric_limits<int>::max(),
+            "A whole number is out of range");
+    value = json.get<int>();
+  }
+
+  static void Read(const Json& json, size_t& index) {
+    RequireForm(json.is_number_unsigned(), "Expected an index");
+    index = json.get<size_t>();
+  }
+
+  template <int N>
+  static void Read(const Json& json, glm::vec<N, float>& vector) {
+    RequireForm(json.is_array() && json.size() == N, "A vector has the wrong length");
+    for (int i = 0; i < N; ++i) Read(json[i], vector[i]);
+  }
+
+  static void Read(const Json& json, Color& color) {
+    Vec4 channels;
+    Read(json, channels);
+    color = Color::FromVec4(channels);
+  }
+
+  static void Read(const Json& json, Quat& turn) {
+    Vec4 parts;
+    Read(json, parts);
+    Require(std::abs(glm::length(parts) - 1) < 0.1f, "A rotation is not of unit length");
+    turn = Quat(parts.w, parts.x, parts.y, parts.z);
+  }
+
+  template <class T>
+  static void Read(const Json& json, std::optional<T>& value) {
+    if (json.is_null()) return;
+    value = T{};
+    Read(json, *value);
+  }
+
+  template <class T>
+  static void Read(const Json& json, std::vector<T>& list) {
+    RequireForm(json.is_array(), "Expected a list");
+    for (const Json& each : json) Read(each, list.emplace_back());
+  }
+
+  template <class T>
+  static void Read(const Json& json, T& record) {
+    RequireForm(json.is_object(), "Expected a record");
+    const Json absent;
+    Fields(record, [&](const char* key, auto& value) {
+      const auto found = json.find(key);
+      Read(found == json.end() ? absent : *found, value);
+    });
+  }
+};
+
+void CheckIndex(std::optional<size_t> index, size_t count, std::string_view what) {
+  if (index && *index >= count) {
+    throw BuildReferenceError(fmt::format("There is no {} {}", what, *index));
+  }
+}
+
+void CheckMesh(const Mesh& mesh) {
+  Require(mesh.uv.empty() || mesh.uv.size() == mesh.vertices.size(), "A mesh has stray uv");
+  Require(mesh.triangles.size() % 3 == 0, "A mesh has half a triangle");
+  for (const int corner : mesh.triangles) {
+    Require(corner >= 0 && corner < std::ssize(mesh.vertices), "A mesh index is out of range");
+  }
+}
+
+void CheckGroups(const BuildRecord& build) {
+  std::vector<bool> isPartTaken(build.parts.size());
+  std::vector<bool> isGroupTaken(build.groups.size());
+  std::vector<int> depths;
+  for (const auto& group : build.groups) {
+    Require(!group.groupedUnits.empty(), "A group is empty");
+    int depth = 1;
+    for (const auto [isGroup, index] : group.groupedUnits) {
+      // Only earlier groups can be members, which rules out circles.
+      CheckIndex(index, isGroup ? depths.size() : build.parts.size(), "group member");
+      std::vector<bool>& isTaken = isGroup ? isGroupTaken : isPartTaken;
+      if (isTaken[index]) throw BuildReferenceError("A group member is used twice");
+      isTaken[index] = true;
+      if (isGroup) depth = std::max(depth, depths[index] + 1);
+    }
+    Require(depth <= maxGroupDepth, "Groups are nested too deeply");
+    depths.push_back(depth);
+  }
+}
+
+void Check(const BuildRecord& build) {
+  std::ranges::for_each(build.meshes, CheckMesh);
+  std::vector<bool> isMeshTaken(build.meshes.size());
+  for (const auto& part : build.parts) {
+    CheckIndex(part.material, build.materials.size(), "material");
+    CheckIndex(part.mesh, build.meshes.size(), "mesh");
+    if (!part.mesh) continue;
+    if (isMeshTaken[*part.mesh]) throw BuildReferenceError("A mesh is used twice");
+    isMeshTaken[*part.mesh] = true;
+  }
+  CheckGroups(build);
+}
+
+/// The lists that every file has, in the order they are written.
+void Lists(BuildRecord& build, auto list) {
+  list(Constants::MaterialsBuildTag, build.materials);
+  list(Constants::MeshBuildTag, build.meshes);
+  list(LineVectorsBuildTag, build.lines);
+  list(Constants::WeaponBuildTag, build.parts);
+}
+
+BuildRecord ReadBuild(const Json& file) {
+  int version = 0;
+  Reader::Read(file.at("version"), version);
+  if (version > formatVersion) {
+    throw std::runtime_error("This build was saved by a newer version of Kastrell");
+  }
+  Require(version > 0, "The format version is unknown");
+
+  BuildRecord build;
+  if (file.contains(Constants::GroupedObjectTag)) {
+    Reader::Read(file.at(Constants::GroupedObjectTag), build.groups);
+  }
+  Lists(build, [&](const std::string& key, auto& list) {
+    file.contains(key) ? Reader::Read(file.at(key), list) : build.missingKeys.push_back(key);
+  });
+  return build;
+}
+
+}  // namespace
+
+BuildRecord ParseBuild(std::string_view bytes) {
+  try {
+    BuildRecord build = ReadBuild(ParseJson(bytes));
+    Check(build);
+    return build;
+  } catch (const Json::exception& error) {
+    throw FileError(FileError::Kind::Malformed, error.what());
+  }
+}
+
+std::string EncodeBuild(BuildRecord build) {
+  Check(build);
+  Json file = {{"version", formatVersion}};
+  if (!build.groups.empty()) file[Constants::GroupedObjectTag] = Writer::Write(build.groups);
+  Lists(build, [&file](const std::string& key, auto& list) { file[key] = Writer::Write(list); });
+  return file.dump() + '\n';
+}
+
+}  // namespace kastrell
