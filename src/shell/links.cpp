@@ -14,7 +14,7 @@ constexpr auto credits =
     "\n"
     "Libraries\n"
     "SDL, FreeType, HarfBuzz, Fontconfig, libspng, libcurl,\n"
-    "GLM, fmt, nlohmann/json, utf8proc, stb_textedit\n"
+    "OpenSSL, GLM, fmt, nlohmann/json, utf8proc, stb_textedit\n"
     "\n"
     "Fonts\n"
     "Inter, Material Icons";

@@ -1,4 +1,5 @@
 #include "engine/core/world.h"
+#include "engine/platform/http_client.h"
 #include "scenes/scene_frame.h"
 #include "shell/error_detector_ui.h"
 #include "shell/service_master.h"
@@ -67,6 +68,17 @@ TEST_F(ErrorReportTest, EachErrorCountsOnceAndCopyTakesTheOneShown) {
   EXPECT_FALSE(IsShown("ErrorWindow"));
   Log::Error("fault B");
   EXPECT_TRUE(IsShown("ErrorWindow")) << "the same message from another place is another error";
+}
+
+TEST_F(ErrorReportTest, ASilentServerHoldsNothingUp) {
+  server.HoldAnswers(true);
+  Log::Error("fault");
+  ASSERT_TRUE(StepUntil([&] { return Reports().size() == 1; }));
+  Click("ErrorWindow/Close");
+  EXPECT_FALSE(IsShown("ErrorWindow"));
+  LoadScene(savedBuilds);
+  EXPECT_TRUE(StepUntil([] { return !HttpClient::Instance().IsBusy(); }))
+      << "the report goes with its scene";
 }
 
 TEST_F(ErrorReportTest, ALongErrorIsCutBetweenCharactersForTheServerOnly) {

@@ -12,10 +12,12 @@ TEST_F(MainMenuTest, OnlyOkIsConsentAndItLasts) {
   LoadScene(menu);
   Choose("New Build");
   EXPECT_EQ(TextOf("Title Text"), "Agreement Consent");
+  EXPECT_FALSE(Preferences::HasKey("AgreementConsent")) << "an open dialog is no agreement";
 
   Restart();
   LoadScene(menu);
   Choose("New Build");
+  EXPECT_EQ(TextOf("Title Text"), "Agreement Consent");
   Choose("Cancel");
   EXPECT_EQ(ActiveScene(), menu);
   EXPECT_FALSE(Preferences::HasKey("AgreementConsent"));
@@ -28,6 +30,22 @@ TEST_F(MainMenuTest, OnlyOkIsConsentAndItLasts) {
   LoadScene(menu);
   Click("New Build");
   EXPECT_TRUE(Reaches(editor));
+}
+
+TEST_F(MainMenuTest, ADamagedPreferencesFileCountsAsEmpty) {
+  WriteDataFile("preferences.json", R"({"formatVersion":1,"AgreementConsent":1,"LaunchCount")");
+  Restart();
+  LoadScene(menu);
+  EXPECT_EQ(Preferences::GetInt("LaunchCount"), 1);
+  Choose("New Build");
+  EXPECT_EQ(TextOf("Title Text"), "Agreement Consent");
+  Choose("OK");
+  ASSERT_TRUE(Reaches(editor));
+
+  Restart();
+  LoadScene(menu);
+  Click("New Build");
+  EXPECT_TRUE(Reaches(editor)) << "the consent was kept in a sound file";
 }
 
 TEST_F(MainMenuTest, LinksOpenTheirAddressesAndCreditsANotice) {

@@ -1,3 +1,4 @@
+#include "engine/store/preferences.h"
 #include "engine/ui/image.h"
 #include "shell/navigation.h"
 #include "shell/scene_handler.h"
@@ -68,6 +69,24 @@ TEST_F(SceneChangeTest, NoSecondChangeStartsDuringTheFirst) {
     EXPECT_EQ(ActiveScene(), savedBuilds);
     EXPECT_FALSE(IsShown("TransitionCanvas"));
   }
+}
+
+TEST_F(SceneChangeTest, ASecondClickStartsNoSecondChange) {
+  Preferences::SetInt("AgreementConsent", 1);
+  LoadScene(menu);
+  Click("New Build");
+  Click("Load Build");
+  ASSERT_TRUE(Reaches(editor));
+  StepSeconds(1.5f);
+  EXPECT_EQ(ActiveScene(), editor);
+
+  LoadScene(savedBuilds);
+  if (IsShown("Cancel")) Choose("Cancel");
+  Click("Home");
+  Click("New Build");
+  ASSERT_TRUE(Reaches(menu));
+  StepSeconds(1.5f);
+  EXPECT_EQ(ActiveScene(), menu);
 }
 
 TEST_F(SceneChangeTest, AFadeMayStartWhileTheLastOneIsClearing) {
