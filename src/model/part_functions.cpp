@@ -26,11 +26,13 @@ namespace {
 
 Object& Container() { return *Ref(World::FindWithTag(Tags::partContainer)); }
 
-/// Sorts the sprite parts by drawing order, among the places that they hold in the list.
+/// Sorts the sprite parts by drawing order, among the places that they hold in the list. Parts of
+/// one order keep their selection order.
 void SortSpritesBackToFront(UnitList& units) {
   UnitList sprites = units;
   std::erase_if(sprites, [](const auto& unit) { return !unit->template Get<SpriteRenderer>(); });
-  std::ranges::sort(sprites, {}, [](const auto& unit) { return unit->GetRenderer()->Order(); });
+  std::ranges::stable_sort(sprites, {},
+                           [](const auto& unit) { return unit->GetRenderer()->Order(); });
   auto next = sprites.begin();
   for (auto& unit : units) {
     if (unit->Get<SpriteRenderer>()) unit = *next++;

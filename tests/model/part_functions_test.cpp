@@ -1,3 +1,8 @@
+#include <numeric>
+#include <random>
+
+#include "drawing/shape_entries.h"
+#include "engine/gfx/line_renderer.h"
 #include "engine/gfx/sprite_renderer.h"
 #include "engine/input/box_collider.h"
 #include "model/action_manager.h"
@@ -14,7 +19,22 @@ namespace kastrell {
 namespace {
 
 using testing::ElementsAre;
-using PartFunctionsTest = EditorFixture;
+
+class PartFunctionsTest : public EditorFixture {
+ protected:
+  /// A finished line, handed over as the drawing tools hand theirs.
+  static SelectableUnit& DrawLine(Vec2 from, Vec2 to) {
+    Object& line = ShapeEntry(ShapeKind::Line).partTemplate.Instantiate(nullptr);
+    line.Get<LineRenderer>()->points = {Vec3(from, 0), Vec3(to, 0)};
+    Parts().DrawnShapePlaced(&line, line.Get<SelectableUnit>());
+    return *line.Get<SelectableUnit>();
+  }
+
+  static size_t CountActions(std::string_view kind) {
+    return std::ranges::count(ActionManager::Instance().GetActionList(), kind,
+                              &ActionManager::Action::actionType);
+  }
+};
 
 TEST_F(PartFunctionsTest, PresetIsPlacedBackToFrontAboveWhatIsThere) {
   Place("curved_mag");
@@ -68,6 +88,48 @@ TEST_F(PartFunctionsTest, CopiesKeepTheLookAndStackingOfTheirSources) {
   EXPECT_EQ(above.Tint(), Color::white);
 }
 
+TEST_F(PartFunctionsTest, CopiesStackSpritesBottomUpAndLeaveTheOthersInSelectionOrder) {
+  // Enough units for the sort to leave its simple form, which is where a faulty order shows.
+  // Unit i stands at x = i; every third is a line.
+  std::vector<int> orders(24);
+  std::iota(orders.begin(), orders.end(), 0);
+  std::ranges::shuffle(orders, std::mt19937(3));
+  const auto isLine = [](int i) { return i % 3 == 1; };
+  UnitList units;
+  for (int i = 0; i < std::ssize(orders); ++i) {
+    const Vec2 at(static_cast<float>(i), 0);
+    if (isLine(i)) {
+      units.emplace_back(DrawLine(at, at + Vec2(0, 2)));
+    } else {
+      units.emplace_back(Place("curved_mag", at));
+      units.back()->Get<SpriteRenderer>()->sortingOrder = 100 + orders[i];
+    }
+  }
+  SelectOnly(units);
+  UnitList copies;
+  Parts().OnPartAdded.Subscribe([&](const auto& args) { copies.push_back(args.partUnitAdded); });
+  Parts().DuplicateSelectedParts();
+  std::vector<int> sources;
+  for (const auto& copy : copies) {
+    const auto* line = copy->Get<LineRenderer>();
+    const Vec3 at = line ? copy->GetTransform().PointToWorld(line->points.at(0))
+                         : copy->GetTransform().Position();
+    sources.push_back(static_cast<int>(std::lround(at.x)));
+  }
+
+  ASSERT_EQ(sources.size(), units.size());
+  int lastOrder = -1;
+  for (int i = 0; i < std::ssize(sources); ++i) {
+    if (isLine(i)) {
+      EXPECT_EQ(sources[i], i) << "copy " << i;
+    } else {
+      ASSERT_FALSE(isLine(sources[i])) << "copy " << i;
+      EXPECT_GT(orders[sources[i]], lastOrder) << "copy " << i;
+      lastOrder = orders[sources[i]];
+    }
+  }
+}
+
 TEST_F(PartFunctionsTest, DeletingAHolderAccountsForEveryMemberOnce) {
   SelectableUnit& kept = Place("carbine_stock");
   SelectableUnit& grip = Place("pistol_grip");
@@ -81,6 +143,7 @@ TEST_F(PartFunctionsTest, DeletingAHolderAccountsForEveryMemberOnce) {
   Parts().DestroySelectedPart();
   Step();
   EXPECT_EQ(announced, 3);
+  EXPECT_EQ(CountActions("PartRemoved"), 3);
   EXPECT_THAT(InstanceRegistry::Instance().placedInstances, ElementsAre(&kept.Owner()));
   EXPECT_THAT(InstanceRegistry::Instance().instanceMaterials, ElementsAre(kept.RealMaterial()));
   EXPECT_THAT(Selection().AvailableUnits.ToList(), ElementsAre(&kept));
@@ -104,6 +167,26 @@ TEST_F(PartFunctionsTest, HistoryCursorTurnsAroundStopsAtTheEndsAndForgetsDelete
     stops.push_back(part.GetTransform().Position().x);
   }
   EXPECT_THAT(stops, ElementsAre(2, 1, 0, 0, 1, 2, 3, 3, 2, 3));
+}
+
+TEST_F(PartFunctionsTest, AMoveAfterAnUndoJoinsTheEndAndTheUndoneOneStays) {
+  SelectableUnit& a = Place("pistol_grip");
+  SelectableUnit& b = Place("curved_mag");
+  SelectableUnit& c = Place("carbine_stock");
+  a.OnMoved({0, 0, 0}, {1, 0, 0});
+  b.OnMoved({0, 0, 0}, {2, 0, 0});
+  CommandManager& history = CommandManager::Instance();
+  history.StepThroughCommands(true);
+  c.OnMoved({0, 0, 0}, {3, 0, 0});
+  ASSERT_EQ(history.Commands().size(), 3);
+
+  history.StepThroughCommands(true);
+  history.StepThroughCommands(true);
+  EXPECT_EQ(c.GetTransform().Position().x, 0);
+  EXPECT_EQ(b.GetTransform().Position().x, 0);
+  history.StepThroughCommands(false);
+  EXPECT_EQ(b.GetTransform().Position().x, 2);
+  EXPECT_EQ(c.GetTransform().Position().x, 0);
 }
 
 TEST_F(PartFunctionsTest, OpeningTheBoltOpensTheCoverAndClosingItDoesNot) {

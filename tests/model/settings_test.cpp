@@ -1,6 +1,8 @@
 #include "engine/gfx/camera.h"
 #include "engine/platform/app_control.h"
 #include "model/constants.h"
+#include "model/game_control.h"
+#include "model/instance_registry.h"
 #include "model/settings_manager.h"
 #include "model/theme_manager.h"
 #include "support/editor_fixture.h"
@@ -27,6 +29,10 @@ TEST_F(SettingsTest, SavedSettingsHoldInTheNextRunAndUnsavedOnesDoNot) {
   Settings().SetBackgroundColor(background);
   Settings().SnapDistance = 1.7f;
   Settings().FPSLimit = 30;
+  // Those that nothing reads are kept all the same.
+  Settings().IsMuted = true;
+  Settings().ZoomLevel = 3.5f;
+  Settings().DefaultBindings = std::vector<std::string>{"<Keyboard>/d", "Ä"};
   Settings().SaveSettings();
   const std::string saved = ReadDataFile(path);
   Settings().SnapParts = false;
@@ -37,6 +43,45 @@ TEST_F(SettingsTest, SavedSettingsHoldInTheNextRunAndUnsavedOnesDoNot) {
   EXPECT_EQ(AppControl::TargetFrameRate(), 30);
   Settings().SaveSettings();
   EXPECT_EQ(ReadDataFile(path), saved);
+}
+
+TEST_F(SettingsTest, DarkModeFromTheFileIsAnnouncedOnceAndAResetLeavesTheDrawingColours) {
+  Settings().SetIsLightMode(false);
+  Settings().SetIsDarkMode(true);
+  Settings().SaveSettings();
+  Restart();
+  std::vector<ThemeManager::OnThemeChangedArgs> changes;
+  ThemeManager::Instance().OnThemeChanged.Subscribe(
+      [&](const auto& args) { changes.push_back(args); });
+  LoadScene(Constants::WeaponBuildSceneName);
+  ASSERT_EQ(changes.size(), 1);
+  EXPECT_TRUE(changes[0].isDarkMode);
+  EXPECT_FALSE(changes[0].isLightMode);
+  EXPECT_EQ(ThemeManager::Instance().CurrentThemeType(), "Dark");
+
+  const Color red = Color::Rgb(0xFF0000);
+  Settings().DrawingFillColor = red;
+  Settings().SetDrawingColor(red);
+  int darkAnnounced = 0;
+  Settings().OnIsDarkMode.Subscribe([&] { ++darkAnnounced; });
+  Settings().ResetDefaultSettings();
+  EXPECT_EQ(ThemeManager::Instance().CurrentThemeType(), "Light");
+  EXPECT_EQ(changes.size(), 2);
+  EXPECT_EQ(darkAnnounced, 0);
+  EXPECT_EQ(Settings().DrawingFillColor, red);
+  EXPECT_EQ(Settings().DrawingColor(), red);
+}
+
+TEST_F(SettingsTest, ASecondControlGoesAndLeavesTheSelectionAndTheRegistryAlone) {
+  SelectableUnit& part = Place("curved_mag");
+  SelectOnly({part});
+  GameControl* control = GameControl::Instance();
+  const Ref<GameControl> second = Object::Create("Second Control").Add<GameControl>();
+  Step();
+  EXPECT_FALSE(second);
+  EXPECT_EQ(GameControl::Instance(), control);
+  EXPECT_TRUE(Selection().IsSelected(part));
+  EXPECT_EQ(InstanceRegistry::Instance().placedInstances.size(), 1);
 }
 
 TEST_F(SettingsTest, DamageGivesTheFallbackAndAnErrorAndSavingWorksAgain) {

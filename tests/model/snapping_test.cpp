@@ -4,6 +4,7 @@
 
 #include "engine/gfx/sprite_renderer.h"
 #include "model/catalogue/catalogue.h"
+#include "model/commands/command_manager.h"
 #include "model/settings_manager.h"
 #include "support/editor_fixture.h"
 #include "support/matchers.h"
@@ -58,6 +59,7 @@ TEST_F(SnappingTest, PartSnapsOnlyInRangeAndTakesItsWholeGroupAlong) {
   EXPECT_TRUE(Parts().ShowHighlightedWpnPartAttachPoints(true));
   EXPECT_THAT(breech.Position(), IsAt(target.x, target.y));
   EXPECT_THAT(mag.GetTransform().Position(), IsAt(magBefore.x - 0.79f, magBefore.y));
+  EXPECT_TRUE(CommandManager::Instance().Commands().empty());
 }
 
 TEST_F(SnappingTest, MarkersAreThoseOfThePairByPairRule) {
