@@ -45,7 +45,7 @@ TEST_F(CameraNavigation, TheViewStaysInsideTheBounds) {
 }
 
 TEST_F(CameraNavigation, PinchZoomsAboutItsMiddleAndSelectsNothing) {
-  UseTouchScreen();
+  UseTouchLayout();
   AddBlock({-8, 4});
   const Vec2 middle = View().ScreenToWorld({750, 380});
   TouchDown({800, 380}, 0);
@@ -64,7 +64,7 @@ TEST_F(CameraNavigation, PinchZoomsAboutItsMiddleAndSelectsNothing) {
 }
 
 TEST_F(CameraNavigation, OneFingerPansOnlyInThePanTool) {
-  UseTouchScreen();
+  UseTouchLayout();
   TouchDrag(ToScreen({0, 0}), ToScreen({10, 0}));
   EXPECT_THAT(PositionOf(View()), IsAt(0, 0));
   Tap("Pan");

@@ -1,5 +1,4 @@
 #include "editing/editing_fixture.h"
-#include "model/catalogue/catalogue.h"
 #include "model/settings_manager.h"
 #include "model/weapon_part.h"
 
@@ -23,7 +22,7 @@ TEST_F(PartDragging, MovesTheSelectionButNotItsLockedParts) {
 }
 
 TEST_F(PartDragging, AGroupMovesAsOneUnderAFinger) {
-  UseTouchScreen();
+  UseTouchLayout();
   auto& a = AddBlock({-10, 0});
   auto& b = AddBlock({10, 0});
   Group({a, b});
@@ -49,24 +48,26 @@ class Snapping : public EditingFixture {
  protected:
   using PartType = WeaponPartSO::PartType;
 
-  void HoldBarrelNearReceiver() {
-    const Object& receiver = Place("upper_receiver", {-10, 0, 0});
-    barrel = Place("mid_barrel", {0, -8, 0});
-    Step(2);
+  /// With a finger when `byTouch` is set, else with the mouse.
+  void HoldBarrelNearReceiver(bool byTouch = false) {
+    const Object& receiver = Place("upper_receiver", {-10, 0}).Owner();
+    barrel = Place("mid_barrel", {0, -8}).Owner();
+    Step();
     seat = PointOf(receiver, PartType::Barrel).Position();
     const auto& breech = barrel->Get<WeaponPart>()->partTypeAttachPointList.front();
     marker = breech.marker;
     home = barrel->transform.Position() + seat - breech.Position();
+    EXPECT_FALSE(marker->IsActive()) << "hidden until a drag";
 
     const Vec2 grip = barrel->Get<Collider>()->WorldBounds().Center();
-    Press(ToScreen(grip));
-    MoveMouse(ToScreen(grip + Vec2(seat - breech.Position()) + Vec2(0, 0.3f)));
-  }
-
-  static Object& Place(std::string_view id, Vec3 position) {
-    Object& part = *PartFunctions::Instance().PlacePartFromSO(Catalogue::Instance().FindPart(id));
-    part.transform.SetPosition(position);
-    return part;
+    const Vec2 held = ToScreen(grip + Vec2(seat - breech.Position()) + Vec2(0, 0.3f));
+    if (byTouch) {
+      TouchDown(ToScreen(grip));
+      TouchMove(held);
+    } else {
+      Press(ToScreen(grip));
+      MoveMouse(held);
+    }
   }
 
   static const WeaponPart::PartTypeAttachPoint& PointOf(const Object& part, PartType accepts) {
@@ -93,6 +94,17 @@ TEST_F(Snapping, MarkersTurnGreenAndTheSnapIsNotPartOfTheHistory) {
   EXPECT_THAT(barrel->transform.Position(), IsAt(0, -8));
   Click("Redo");
   EXPECT_THAT(barrel->transform.Position(), IsAt(home.x, home.y + 0.3f));
+}
+
+TEST_F(Snapping, WorksUnderAFinger) {
+  UseTouchLayout();
+  HoldBarrelNearReceiver(true);
+  EXPECT_EQ(marker->Get<SpriteRenderer>()->color,
+            SettingsManager::Instance().AttachPointInRangeColor);
+  TouchUp();
+  EXPECT_THAT(barrel->transform.Position(), IsAt(home.x, home.y));
+  Tap("Undo");
+  EXPECT_THAT(barrel->transform.Position(), IsAt(0, -8));
 }
 
 TEST_F(Snapping, NeedsTheMarkersToBeShown) {

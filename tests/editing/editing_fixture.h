@@ -9,10 +9,8 @@
 #include "model/commands/command_manager.h"
 #include "model/constants.h"
 #include "model/i_drawable.h"
-#include "model/part_functions.h"
-#include "model/selection_manager.h"
 #include "model/tags.h"
-#include "support/app_fixture.h"
+#include "support/editor_fixture.h"
 
 namespace kastrell {
 
@@ -23,11 +21,8 @@ MATCHER_P2(IsAt, x, y, "") {
 }
 
 /// The editor scene, with plain shapes of known size to edit. Its helpers take world points.
-class EditingFixture : public AppFixture {
+class EditingFixture : public EditorFixture {
  public:
-  EditingFixture() { LoadScene(Constants::WeaponBuildSceneName); }
-
-  static SelectionManager& Selection() { return SelectionManager::Instance(); }
   static Camera& View() { return *Camera::Main(); }
   static PlayerInputNew& PlayerInput() { return Find<PlayerInputNew>("PlayerInput"); }
   static size_t HistorySize() { return CommandManager::Instance().Commands().size(); }
@@ -56,13 +51,6 @@ class EditingFixture : public AppFixture {
     return Finish(stroke);
   }
 
-  SelectableUnit& Group(const UnitList& units) {
-    SelectableUnit& holder = *PartFunctions::Instance().GroupUnits(units);
-    StepSeconds(0.3f);
-    Selection().DeselectAll();
-    return holder;
-  }
-
   /// Waits first, so that it is never the second half of a double click.
   void ClickAt(Vec2 point) {
     StepSeconds(0.3f);
@@ -72,12 +60,6 @@ class EditingFixture : public AppFixture {
   void DragBetween(Vec2 from, Vec2 to) {
     StepSeconds(0.3f);
     Drag(ToScreen(from), ToScreen(to));
-  }
-
-  /// Starts the editor again as on a device that has no mouse.
-  void UseTouchScreen() {
-    SetMousePresent(false);
-    LoadScene(Constants::WeaponBuildSceneName);
   }
 
  private:

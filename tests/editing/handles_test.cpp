@@ -12,7 +12,14 @@ using testing::IsEmpty;
 /// The transform tool, on a part that covers (0, 0) to (8, 4) and has its pivot at the lower left.
 class Handles : public EditingFixture {
  protected:
-  Handles() {
+  Handles() { Begin(); }
+
+  void BeginInTouchLayout() {
+    UseTouchLayout();
+    Begin();
+  }
+
+  void Begin() {
     part = AddBlock({0, 0}, {{0, 0}, {8, 4}});
     other = AddBlock({-15, 0});
     Click("Transform");
@@ -85,6 +92,18 @@ TEST_F(Handles, ResizingIsUndoneInOneStepWithTheShiftItCaused) {
   }
 }
 
+TEST_F(Handles, AHandleWinsOverAPartAndTheTopPartOverTheOneBeneath) {
+  Click("Select");
+  auto& above = AddBlock({10, 4});
+  Click("Transform");
+  ClickAt({7, 3});
+  EXPECT_THAT(Selected(), ElementsAre(&above));
+  ClickAt({4, 1});
+  DragBetween({8, 4}, {12, 6});
+  EXPECT_THAT(Scale(), IsAt(1.5f, 1.5f));
+  EXPECT_THAT(PositionOf(above), IsAt(10, 4));
+}
+
 TEST_F(Handles, AClickOnACornerChangesNothingAndZeroSizeIsRefused) {
   ClickAt({4, 2});
   Press(ToScreen({8.2f, 4.2f}));
@@ -119,9 +138,16 @@ TEST_F(Handles, RotationTurnsAboutTheCentreAndResizingFollowsTheTurn) {
   Click("Undo");
   EXPECT_THAT(PositionOf(*part), IsAt(0, 0));
   EXPECT_THAT(HandleAt("TopRightCorner"), IsAt(8, 4));
+
+  // The turn moved the pivot, and is redone with that move.
+  Click("Redo");
+  EXPECT_NEAR(part->GetTransform().EulerAngles().z, 90, 0.01);
+  EXPECT_THAT(PositionOf(*part), IsAt(6, -2));
+  EXPECT_THAT(Center(), IsAt(4, 2));
 }
 
 TEST_F(Handles, AFingerMovesAndResizesButNotALockedPart) {
+  BeginInTouchLayout();
   TouchDown(ToScreen({4, 2}));
   TouchMove(ToScreen({10, 8}));
   TouchUp();
@@ -130,10 +156,18 @@ TEST_F(Handles, AFingerMovesAndResizesButNotALockedPart) {
   TouchDrag(ToScreen({14, 10}), ToScreen({10, 8}));
   EXPECT_THAT(Scale(), IsAt(0.5f, 0.5f));
 
+  // A fingertip that lands beside the corner, 20 units of the interface out each way, still takes
+  // it, and the corner comes under the finger.
+  const Vec2 beside = ToScreen({10, 8}) + Vec2(40);
+  StepSeconds(0.3f);
+  TouchDrag(beside, beside + Vec2(100, 0));
+  const Vec2 corner = View().ScreenToWorld(beside + Vec2(100, 0));
+  EXPECT_THAT(Scale(), IsAt((corner.x - 6) / 8, (corner.y - 6) / 4));
+
   other->isLocked = true;
   TouchDrag(ToScreen({-15, 0}), ToScreen({-15, 8}));
   EXPECT_THAT(PositionOf(*other), IsAt(-15, 0));
-  EXPECT_EQ(HistorySize(), 2);
+  EXPECT_EQ(HistorySize(), 3);
 }
 
 TEST_F(Handles, AGroupIsMovedByItsHolder) {

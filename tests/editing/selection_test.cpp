@@ -58,6 +58,21 @@ TEST_F(PointerSelection, BandJudgesDrawnShapesByWhereTheyAre) {
   EXPECT_THAT(Selected(), ElementsAre(&farFromOrigin)) << "by its middle";
 }
 
+TEST_F(PointerSelection, AFingerDrawsTheBandAndATapOnTheCanvasClears) {
+  UseTouchLayout();
+  auto& a = AddBlock({-10, 0});
+  auto& b = AddBlock({10, 0});
+  TouchDrag(ToScreen({-16, 6}), ToScreen({5, -6}));
+  EXPECT_THAT(Selected(), ElementsAre(&a));
+  EXPECT_FALSE(IsShown("RubberBand"));
+  StepSeconds(0.3f);
+  Tap(ToScreen({10, 0}));
+  EXPECT_THAT(Selected(), ElementsAre(&b));
+  StepSeconds(0.3f);
+  Tap(ToScreen({0, 8}));
+  EXPECT_THAT(Selected(), IsEmpty());
+}
+
 TEST_F(PointerSelection, GroupsAreSelectedAndDeselectedWhole) {
   auto& a = AddBlock({-10, 0});
   auto& b = AddBlock({10, 0});

@@ -21,6 +21,16 @@ namespace {
 
 // Handle sizes count half pixels, so a picture this large is as many pixels wide as its setting.
 constexpr Vec2 pictureSize{2};
+
+/// How many times the size of its picture a handle's hit area is. A fingertip covers far more than
+/// a mouse pointer, so on a touch screen every hit area is at least 48 units of the interface.
+struct HitAreas {
+  float corner;
+  float rotator;
+};
+constexpr HitAreas mouseHits{.corner = 1.5f, .rotator = 1.25f};
+constexpr HitAreas fingerHits{.corner = 2.2f, .rotator = 1.5f};
+
 // Past the gap below the knob, to end behind it.
 constexpr float stemReach = 1.7f;
 
@@ -41,38 +51,38 @@ void AddEdge(SpriteBounds& box, std::string name, Line::Position position) {
   box.lines.emplace_back(edge.Add<Line>(position))->spriteBounds = box;
 }
 
-void AddCorner(SpriteBounds& box, std::string name, Corner::Position position) {
+void AddCorner(SpriteBounds& box, std::string name, Corner::Position position, float reach) {
   Object& corner = box.Owner().AddChild(std::move(name));
   corner.Add<SpriteRenderer>();
-  corner.Add<BoxCollider>(Vec2(0), pictureSize * 1.5f);
+  corner.Add<BoxCollider>(Vec2(0), pictureSize * reach);
   box.corners.emplace_back(corner.Add<Corner>(position))->spriteBounds = box;
 }
 
-void AddRotator(SpriteBounds& box) {
+void AddRotator(SpriteBounds& box, float reach) {
   box.rotationParent = box.Owner().AddChild("RotationParent");
   auto& stem = box.rotationParent->AddChild("Stem").Add<LineRenderer>();
   stem.points = {{0, 0, 0}, {0, stemReach, 0}};
 
   Object& knob = box.rotationParent->AddChild("Rotator");
   knob.Add<SpriteRenderer>().sortingOrder = std::numeric_limits<int>::max();
-  knob.Add<BoxCollider>(Vec2(0), pictureSize * 1.25f);
+  knob.Add<BoxCollider>(Vec2(0), pictureSize * reach);
   box.rotator = knob.Add<Rotator>();
   box.rotator->spriteBounds = box;
   box.rotator->lineRenderer = stem;
 }
 
-void BuildBox(Object& root) {
+void BuildBox(Object& root, HitAreas hits) {
   auto& box = root.Add<SpriteBounds>();
   root.Add<Interactor>().spriteBounds = box;
   AddEdge(box, "LeftLine", Line::Position::Left);
   AddEdge(box, "RightLine", Line::Position::Right);
   AddEdge(box, "TopLine", Line::Position::Top);
   AddEdge(box, "BottomLine", Line::Position::Bottom);
-  AddCorner(box, "TopLeftCorner", Corner::Position::TopLeft);
-  AddCorner(box, "TopRightCorner", Corner::Position::TopRight);
-  AddCorner(box, "BottomLeftCorner", Corner::Position::BottomLeft);
-  AddCorner(box, "BottomRightCorner", Corner::Position::BottomRight);
-  AddRotator(box);
+  AddCorner(box, "TopLeftCorner", Corner::Position::TopLeft, hits.corner);
+  AddCorner(box, "TopRightCorner", Corner::Position::TopRight, hits.corner);
+  AddCorner(box, "BottomLeftCorner", Corner::Position::BottomLeft, hits.corner);
+  AddCorner(box, "BottomRightCorner", Corner::Position::BottomRight, hits.corner);
+  AddRotator(box, hits.rotator);
 }
 
 void SetLooks(TransformInteractorController& handles, bool isTouch) {
@@ -86,7 +96,7 @@ void SetLooks(TransformInteractorController& handles, bool isTouch) {
   handles.defaultCornerWidth = handles.defaultCornerHeight = isTouch ? 22 : 12;
   handles.defaultRotationWidth = handles.defaultRotationHeight = isTouch ? 34 : 24;
   handles.defaultLineWidth = 4;
-  handles.lineGripWidth = isTouch ? 52 : 22;
+  handles.lineGripWidth = isTouch ? 96 : 22;
   handles.defaultRotationLineLength = isTouch ? 0.6f : 0.45f;
 }
 
@@ -103,7 +113,9 @@ void SetCursors(TransformInteractorController& handles) {
 
 void AddTransformHandles(const EditorLayout& layout) {
   auto& handles = Object::Create("TransformHandles").Add<TransformInteractorController>();
-  handles.boundingRectangleTemplate = {"BoundingRectangle", BuildBox};
+  const HitAreas hits = layout.isTouch ? fingerHits : mouseHits;
+  handles.boundingRectangleTemplate = {"BoundingRectangle",
+                                       [hits](Object& root) { BuildBox(root, hits); }};
   handles.allowRotation = true;
   handles.unselectWhenClickingOutside = true;
   handles.preserveAspectRatioOnKeyHold = true;
