@@ -8,10 +8,8 @@ namespace kastrell {
 /// A filled rectangle: a unit square that hangs from the press, stretched to the pointer.
 class FreeDrawFilledRect final : public DrawingTool {
  private:
-  void BeginStroke(Vec3 point) override {
-    GetTransform().SetPosition(point);
-    ContinueStroke(point);
-  }
+  // The square keeps its unit size until the pointer moves, so that a tap leaves one.
+  void BeginStroke(Vec3 point) override { GetTransform().SetPosition(point); }
 
   void ContinueStroke(Vec3 point) override {
     const Vec3 reach = point - GetTransform().Position();

@@ -47,6 +47,8 @@ Quat GetQuaternionEuler(float degrees) { return FromEuler({0, 0, std::nearbyint(
 
 Quat GetQuaternionEulerXZ(float degrees) { return FromEuler({0, std::nearbyint(degrees), 0}); }
 
+Mesh CreateEmptyMesh() { return {}; }
+
 Mesh CreateEmptyMeshArrays(int quadCount) {
   Mesh mesh;
   Grow(mesh, quadCount);

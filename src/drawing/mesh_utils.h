@@ -21,6 +21,7 @@ struct Quad {
 Quat GetQuaternionEuler(float degrees);
 Quat GetQuaternionEulerXZ(float degrees);
 
+Mesh CreateEmptyMesh();
 /// A mesh with room for that many quads.
 Mesh CreateEmptyMeshArrays(int quadCount);
 Mesh CreateMesh(const Quad& quad);

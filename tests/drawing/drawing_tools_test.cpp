@@ -1,37 +1,27 @@
+#include "drawing/draw_circle_outline.h"
 #include "drawing/drawing_settings.h"
 #include "drawing/shape_entries.h"
+#include "drawing_fixture.h"
 #include "engine/core/world.h"
 #include "engine/gfx/line_renderer.h"
 #include "engine/gfx/mesh_renderer.h"
 #include "engine/input/collider.h"
+#include "engine/ui/button.h"
+#include "engine/ui/color_picker.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
 #include "model/constants.h"
 #include "model/layer_manager.h"
+#include "model/settings_manager.h"
 #include "model/tags.h"
-#include "support/editor_fixture.h"
 #include "support/matchers.h"
 
 namespace kastrell {
 namespace {
 
-class DrawingToolsTest : public EditorFixture {
- protected:
-  void Choose(ShapeKind kind) {
-    Click("Drawing Tool");
-    Step(2);
-    Click("Dropdown List/" + ShapeEntry(kind).partName);
-  }
-
-  SelectableUnit& Draw(ShapeKind kind, Vec2 from, Vec2 to) {
-    Choose(kind);
-    Click("Draw");
-    Drag(ToScreen(from), ToScreen(to));
-    Click("Draw");
-    return Newest();
-  }
-
-  static size_t RowCount() { return LayerManager::Instance().layerObjects.size(); }
-};
+class DrawingToolsTest : public DrawingFixture {};
 
 TEST_F(DrawingToolsTest, EachToolMakesAVisiblePartWhoseColliderFitsIt) {
   struct Case {
@@ -112,6 +102,104 @@ TEST_F(DrawingToolsTest, AnotherToolOrLeavingTheEditorEndsDrawing) {
   LoadScene(Constants::WeaponBuildSceneName);
   EXPECT_FALSE(DrawingSettings::Instance().IsDrawing());
   EXPECT_TRUE(Selection().IsSelectingAllowed && Selection().DoSelectionBox);
+}
+
+TEST_F(DrawingToolsTest, ToolbarStartsIdleWithTheDrawingSettings) {
+  EXPECT_EQ(Find<InputField>("Line Width").Text(), "25");
+  EXPECT_FLOAT_EQ(Find<Slider>("Line Width Slider").Value(), 0.25f);
+  EXPECT_EQ(Find<Image>("Drawing Color").color, Color::black);
+
+  Choose(ShapeKind::Circle);
+  EXPECT_EQ(ShapeCount(), 0);
+  Click("Draw");
+  ASSERT_EQ(ShapeCount(), 1);
+  EXPECT_TRUE(World::FindWithTag(Tags::part)->Get<DrawCircleOutline>());
+  EXPECT_EQ(Find<Label>("Draw/Text").Text(), "Stop");
+}
+
+TEST_F(DrawingToolsTest, WidthControlsFollowEachOtherAndSetTheWidthOnce) {
+  auto& field = Find<InputField>("Line Width");
+  auto& slider = Find<Slider>("Line Width Slider");
+  std::vector<float> widths;
+  DrawingSettings::Instance().OnLineWidthChange.Subscribe(
+      [&] { widths.push_back(DrawingSettings::Instance().LineWidth()); });
+
+  field.SetText("");
+  field.SetText("5");
+  EXPECT_THAT(widths, testing::ElementsAre(0.05f));
+  EXPECT_FLOAT_EQ(slider.Value(), 0.05f);
+
+  slider.SetValue(0.4f);
+  EXPECT_EQ(field.Text(), "40");
+  EXPECT_THAT(widths, testing::ElementsAre(0.05f, 0.4f));
+
+  field.SetText("0");
+  Click("Thinner");
+  EXPECT_EQ(field.Text(), "-1");
+  EXPECT_FLOAT_EQ(DrawingSettings::Instance().LineWidth(), -0.01f);
+}
+
+TEST_F(DrawingToolsTest, SelectedShapeShowsItsOwnWidthAndColourWithoutTakingThem) {
+  Find<InputField>("Line Width").SetText("150");
+  SelectableUnit& line = Draw(ShapeKind::Line, {0, 0}, {3, 4});
+  line.SetTint(Color::Rgb(0x2060C0));
+  Find<InputField>("Line Width").SetText("25");
+
+  SelectOnly({line});
+  EXPECT_FLOAT_EQ(Find<Slider>("Line Width Slider").Value(), 1);
+  EXPECT_EQ(Find<InputField>("Line Width").Text(), "150");
+  EXPECT_EQ(Find<Image>("Drawing Color").color, Color::Rgb(0x2060C0));
+  EXPECT_FLOAT_EQ(DrawingSettings::Instance().LineWidth(), 0.25f);
+  EXPECT_EQ(DrawingSettings::Instance().DrawingColor(), Color::black);
+
+  // A free-hand shape follows the width even unselected, though its strip keeps its own.
+  SelectableUnit& ribbon = Draw(ShapeKind::FreeDraw, {0, 0}, {3, 0});
+  const Mesh strip = *ribbon.Get<MeshRenderer>()->mesh;
+  Find<InputField>("Line Width").SetText("60");
+  SelectOnly({ribbon});
+  EXPECT_EQ(Find<InputField>("Line Width").Text(), "60");
+  EXPECT_EQ(*ribbon.Get<MeshRenderer>()->mesh, strip);
+}
+
+TEST_F(DrawingToolsTest, PickerRecoloursTheSelectedShapesLiveAndOpensOnlyOnce) {
+  SelectableUnit& square = Draw(ShapeKind::RectangleFill, {0, 0}, {2, -2});
+  SelectOnly({square});
+  Click("Drawing Color");
+  StepSeconds(0.5f);
+  auto& picker = Find<ColorPicker>("Color Picker(Clone)");
+  picker.SetFromHex("C03020FF");
+  EXPECT_EQ(square.Tint(), Color::Rgb(0xC03020));
+  EXPECT_EQ(DrawingSettings::Instance().DrawingColor(), Color::Rgb(0xC03020));
+  Find<InputField>("Line Width").SetText("80");
+  EXPECT_THAT(square.GetTransform().LocalScale(), IsAt(2, 2));
+
+  // The backdrop would catch a click, so the button is pressed directly.
+  Find<Button>("Drawing Color").Click();
+  Step();
+  EXPECT_EQ(World::CountWithTag(Tags::colorPicker), 1);
+  Click("Done");
+  StepSeconds(0.5f);
+  EXPECT_EQ(World::CountWithTag(Tags::colorPicker), 0);
+  EXPECT_EQ(SettingsManager::Instance().DrawingColor(), Color::Rgb(0xC03020));
+  EXPECT_EQ(Find<Image>("Drawing Color").color, Color::Rgb(0xC03020));
+}
+
+TEST_F(DrawingToolsTest, NoWidthAndNoSizeStopsDrawingOrPicking) {
+  drawsFrames = false;  // Each Screenshot still draws.
+  for (const char* width : {"0", "-500", "1e30"}) {
+    SCOPED_TRACE(width);
+    Find<InputField>("Line Width").SetText(width);
+    for (int kind = 0; kind < shapeKindCount; ++kind) {
+      Tap(static_cast<ShapeKind>(kind), {1, 1});
+      Draw(static_cast<ShapeKind>(kind), {-3, 2}, {-3, -2});
+    }
+    Screenshot();
+    Click(ToScreen({1, 1}));
+    Click(ToScreen({-3, 0}));
+    Click(ToScreen({6, 6}));
+    Screenshot();
+  }
+  EXPECT_EQ(RowCount(), 3 * 2 * shapeKindCount);
 }
 
 }  // namespace
