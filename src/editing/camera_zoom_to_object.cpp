@@ -10,6 +10,7 @@
 #include "engine/ui/ui_events.h"
 #include "model/i_drawable.h"
 #include "model/selectable_unit.h"
+#include "model/selection_manager.h"
 
 namespace kastrell {
 
@@ -33,6 +34,8 @@ Task CameraZoomToObject::CenterAndZoomCamera(Vec3 target) {
 void CameraZoomToObject::Update() {
   if (!Input::IsPressed(MouseButton::Left)) return;
   if (!doubleClick.Click() || UiEvents::IsPressOnUi()) return;
+  // While drawing, a quick second press starts a stroke over a part and must not move the view.
+  if (!SelectionManager::Instance().IsSelectingAllowed) return;
 
   const Object* part = ObjectUnderPointer();
   if (!part || !part->Get<SelectableUnit>()) return;

@@ -1,4 +1,5 @@
 #include "drawing_fixture.h"
+#include "engine/gfx/camera.h"
 #include "engine/gfx/line_renderer.h"
 #include "engine/input/collider.h"
 #include "engine/ui/button.h"
@@ -37,6 +38,20 @@ TEST_F(DrawObjectManagerTest, EachShapeIsHandedOverAndTheSameToolWaitsAgainUntil
   EXPECT_EQ(RowCount(), 2);
   EXPECT_TRUE(Selection().DoSelectionBox);
   EXPECT_FALSE(SettingsManager::Instance().ShowSelectedHighlightBox);
+}
+
+TEST_F(DrawObjectManagerTest, AQuickStrokeOverAShapeLeavesTheViewAlone) {
+  Draw(ShapeKind::RectangleFill, {0, 0}, {2, 2});
+  const Camera& camera = *Camera::Main();
+  const Vec3 seen = camera.GetTransform().Position();
+  const float size = camera.orthographicSize;
+  Click("Draw");
+  Drag(ToScreen({1, 1}), ToScreen({3, 3}));
+  StepSeconds(1);
+  EXPECT_EQ(camera.GetTransform().Position(), seen)
+      << "a second press soon after is no double click";
+  EXPECT_EQ(camera.orthographicSize, size);
+  EXPECT_EQ(RowCount(), 2);
 }
 
 TEST_F(DrawObjectManagerTest, StopOrAnotherToolInTheMiddleOfAStrokeLosesIt) {

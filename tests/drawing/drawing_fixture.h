@@ -17,12 +17,10 @@ class DrawingFixture : public EditorFixture {
     Click("Dropdown List/" + ShapeEntry(kind).partName);
   }
 
-  /// Chooses the tool and presses Draw. Waits, so that the next press on a shape is no double
-  /// click.
+  /// Chooses the tool and presses Draw.
   void Start(ShapeKind kind) {
     Choose(kind);
     Click("Draw");
-    StepSeconds(0.3f);
   }
 
   /// Draws one shape from a press at `from` to a release at `to`, in world units, and stops.
