@@ -1,11 +1,20 @@
 #include "model/catalogue/catalogue.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/gfx/camera.h"
 #include "engine/gfx/render_target.h"
 #include "engine/input/collider.h"
+#include "engine/store/files.h"
+#include "engine/store/folders.h"
+#include "engine/store/json.h"
+#include "model/bolt.h"
+#include "model/dust_cover.h"
+#include "model/folding_grip.h"
 #include "support/editor_fixture.h"
 
 namespace kastrell {
@@ -103,8 +112,9 @@ TEST_F(CatalogueTest, EveryPresetHangsTogetherAndLiesInView) {
                               [&](const auto* other) { return Meet(**part, *other); });
     }
     EXPECT_EQ(joined, parts.end()) << entry->id;
-    EXPECT_TRUE(Camera::Main()->WorldBounds().Contains(entry->previewSprite.bounds.max))
-        << entry->id;
+    for (const Vec2 corner : {entry->previewSprite.bounds.min, entry->previewSprite.bounds.max}) {
+      EXPECT_TRUE(Camera::Main()->WorldBounds().Contains(corner)) << entry->id;
+    }
     ClearCanvas();
   }
   EXPECT_EQ(classes.size(), NamesOf(WeaponPartSO::WeaponType{}).size());
@@ -119,6 +129,141 @@ TEST_F(CatalogueTest, EveryStyleLooksLikeNoOtherAndKeepsThePartsOutline) {
     EXPECT_TRUE(looks.insert(picture.rgba).second) << style->materialName;
     EXPECT_FALSE(IsBlank(picture)) << style->materialName;
     EXPECT_EQ(picture.At(90, 52).a, 0) << style->materialName;
+  }
+}
+
+TEST_F(CatalogueTest, AnimatedStylesMoveAndNoOtherDoes) {
+  SelectableUnit& part = Place("carbine_stock");
+  for (const WeaponMaterialSO* style : Catalogue::Instance().styles.weaponMaterialSOList) {
+    part.ChangeMaterial(style->material);
+    const Bitmap before = Photograph();
+    StepSeconds(0.5f);
+    const bool moves = !(Photograph() == before);
+    EXPECT_EQ(moves, style->materialType == WeaponMaterialSO::MaterialType::Animated)
+        << style->materialName;
+  }
+}
+
+/// The ids of one list ("parts", "presets" or "styles") in every catalogue file, in order.
+std::vector<std::string> IdsInFiles(const char* list) {
+  std::vector<std::string> ids;
+  const Json index = ParseJson(ReadFile(Folders::Asset("catalogue/index.json")));
+  for (const auto& file : index) {
+    const Json content =
+        ParseJson(ReadFile(Folders::Asset("catalogue/" + file.get<std::string>())));
+    for (const auto& entry : content.value(list, Json::array())) ids.push_back(entry.at("id"));
+  }
+  return ids;
+}
+
+TEST_F(CatalogueTest, EveryEntryOfTheFilesIsReadUnderAnIdOfItsOwn) {
+  std::vector<std::string> partIds = IdsInFiles("parts");
+  std::ranges::copy(IdsInFiles("presets"), std::back_inserter(partIds));
+  const std::vector<std::string> styleIds = IdsInFiles("styles");
+  for (const auto& ids : {partIds, styleIds}) {
+    EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), ids.size()) << "an id is used twice";
+  }
+  for (const auto& id : partIds) EXPECT_TRUE(Catalogue::Instance().FindPart(id)) << id;
+  for (const auto& id : styleIds) EXPECT_TRUE(Catalogue::Instance().FindStyle(id)) << id;
+  EXPECT_EQ(Entries().size(), partIds.size());
+  EXPECT_EQ(Catalogue::Instance().styles.weaponMaterialSOList.size(), styleIds.size());
+}
+
+TEST_F(CatalogueTest, OffersEnoughOfEveryKindToBuildInManyWays) {
+  using enum WeaponPartSO::PartType;
+  std::map<WeaponPartSO::WeaponType, int> perClass;
+  std::map<WeaponPartSO::PartType, int> perType;
+  int parts = 0;
+  int presets = 0;
+  for (const WeaponPartSO* entry : Entries()) {
+    (entry->weaponPresetSO ? presets : parts) += 1;
+    if (entry->weaponPresetSO) continue;
+    ++perClass[entry->weaponType];
+    ++perType[entry->partType];
+  }
+  EXPECT_GE(parts, 160);
+  EXPECT_GE(presets, 12);
+  const auto classes = NamesOf(WeaponPartSO::WeaponType{});
+  for (size_t type = 0; type < classes.size(); ++type) {
+    EXPECT_GE(perClass[static_cast<WeaponPartSO::WeaponType>(type)], 12) << classes[type];
+  }
+  const struct {
+    const char* what;
+    std::vector<WeaponPartSO::PartType> types;
+    int least;
+  } kinds[] = {
+      {"barrels", {Barrel}, 8},
+      {"stocks", {Stock}, 8},
+      {"grips", {Grip, PistolGrip, ForeGrip}, 8},
+      {"magazines", {Mag}, 8},
+      {"hand guards", {HandGuard, RIS}, 8},
+      {"sights", {Scope, IronSight}, 8},
+      {"muzzles", {Muzzle}, 8},
+  };
+  for (const auto& [what, types, least] : kinds) {
+    int count = 0;
+    for (const auto type : types) count += perType[type];
+    EXPECT_GE(count, least) << what;
+  }
+}
+
+TEST_F(CatalogueTest, EveryBehaviourHasSeveralPartsAndMeleeHasEveryPiece) {
+  std::map<std::string, int> behaviours;
+  std::set<WeaponPartSO::PartType> melee;
+  for (const WeaponPartSO* entry : Entries()) {
+    if (entry->weaponPresetSO) continue;
+    Object& part = entry->partTemplate.Instantiate(&Find("PartContainer"));
+    if (part.Get<Bolt>()) ++behaviours["Bolt"];
+    if (part.Get<DustCover>()) ++behaviours["DustCover"];
+    if (part.Get<FoldingGrip>()) ++behaviours["FoldingGrip"];
+    if (entry->weaponType == WeaponPartSO::WeaponType::Melee) melee.insert(entry->partType);
+    part.DestroyNow();
+  }
+  for (const char* kind : {"Bolt", "DustCover", "FoldingGrip"})
+    EXPECT_GE(behaviours[kind], 3) << kind;
+  using enum WeaponPartSO::PartType;
+  // Blades and heads, guards, handles and pommels.
+  EXPECT_THAT(melee, testing::IsSupersetOf({Body, Adapter, Grip, ButtPlate}));
+}
+
+TEST_F(CatalogueTest, OffersEnoughStylesOnEveryTab) {
+  std::map<WeaponMaterialSO::MaterialType, int> perTab;
+  for (const WeaponMaterialSO* style : Catalogue::Instance().styles.weaponMaterialSOList) {
+    ++perTab[style->materialType];
+  }
+  EXPECT_GE(Catalogue::Instance().styles.weaponMaterialSOList.size(), 48 + 2);
+  for (size_t tab = 0; tab + 1 < NamesOf(WeaponMaterialSO::MaterialType{}).size(); ++tab) {
+    EXPECT_GE(perTab[static_cast<WeaponMaterialSO::MaterialType>(tab)], 4)
+        << NamesOf(WeaponMaterialSO::MaterialType{})[tab];
+  }
+  EXPECT_TRUE(Catalogue::Instance().defaultStyle);
+  EXPECT_TRUE(Catalogue::Instance().xRayMaterial);
+}
+
+TEST_F(CatalogueTest, EveryPresetDrawsWhatCoversAPartInFrontOfIt) {
+  using enum WeaponPartSO::PartType;
+  // Where two such parts overlap, the first is drawn behind the second.
+  const std::pair<WeaponPartSO::PartType, WeaponPartSO::PartType> behind[] = {
+      {Barrel, HandGuard},   {Barrel, RIS},          {Barrel, Receiver},     {Barrel, UReceiver},
+      {Barrel, Body},        {Barrel, Muzzle},       {Mag, Receiver},        {Mag, LReceiver},
+      {Mag, Body},           {Stock, Receiver},      {PistolGrip, Receiver}, {Receiver, Bolt},
+      {Receiver, DustCover}, {LReceiver, UReceiver}, {LReceiver, Grip},      {Grip, Adapter},
+  };
+  for (const WeaponPartSO* entry : Entries()) {
+    if (!entry->weaponPresetSO) continue;
+    const auto& parts = entry->weaponPresetSO->parts;
+    const auto bounds = [](const PartData& data) {
+      const Vec2 at(data.transformLocalPosition);
+      return Rect{data.part->sprite.bounds.min + at, data.part->sprite.bounds.max + at};
+    };
+    for (size_t i = 0; i < parts.size(); ++i) {
+      for (size_t j = i + 1; j < parts.size(); ++j) {
+        if (!bounds(parts[i]).Grown(-0.05f).Overlaps(bounds(parts[j]).Grown(-0.05f))) continue;
+        const std::pair drawn{parts[j].part->partType, parts[i].part->partType};
+        EXPECT_EQ(std::ranges::find(behind, drawn), std::end(behind))
+            << entry->id << ": " << parts[j].part->id << " is drawn over " << parts[i].part->id;
+      }
+    }
   }
 }
 
