@@ -1,0 +1,127 @@
+#include <nlohmann/json.hpp>
+
+#include "model/instance_registry.h"
+#include "storage/storage_fixture.h"
+
+namespace kastrell {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::string_view malformed =
+    "The data has been modified or corrupted so is no longer valid";
+constexpr std::string_view invalid = "The data has been modified/corrupted and is no longer valid";
+constexpr std::string_view corrupted = "Save file is corrupted!";
+
+struct BadFile {
+  std::string what;
+  std::function<std::string(Json)> damage;  ///< Of a sound file with one part and one mesh.
+  std::string_view logged;
+};
+
+std::string Changed(Json file, const Json::json_pointer& at, Json value) {
+  file[at] = std::move(value);
+  return file.dump();
+}
+
+/// A group of the given members, each a part's index or, negated and less one, a group's.
+Json Group(const Json& file, std::vector<int> members) {
+  Json units = Json::array();
+  for (const int member : members) {
+    units.push_back(member >= 0 ? Json{{"isGroup", false}, {"index", member}}
+                                : Json{{"isGroup", true}, {"index", -member - 1}});
+  }
+  return {{"placement", file["weapon"][0]["placement"]}, {"groupedUnits", units}};
+}
+
+std::string WithGroups(Json file, const std::vector<std::vector<int>>& groups) {
+  file["groupedObjects"] = Json::array();
+  for (const auto& members : groups) file["groupedObjects"].push_back(Group(file, members));
+  return file.dump();
+}
+
+std::string NestedGroups(const Json& file, int depth) {
+  std::vector<std::vector<int>> groups = {{0}};
+  for (int i = 1; i < depth; ++i) groups.push_back({-i});
+  return WithGroups(file, groups);
+}
+
+const std::vector<BadFile>& BadFiles() {
+  using P = Json::json_pointer;
+  static const std::vector<BadFile> files = {
+      {"truncated", [](Json file) { return file.dump().substr(0, 60); }, malformed},
+      {"empty", [](Json) { return std::string(); }, malformed},
+      {"binary", [](Json) { return std::string("\x89PNG\r\n\x1a\n\0\xff\xfe", 11); }, malformed},
+      {"a list of the wrong type", [](Json file) { return Changed(file, P("/weapon"), "x"); },
+       malformed},
+      {"a number of the wrong type",
+       [](Json file) { return Changed(file, P("/weapon/0/sortingOrder"), "front"); }, malformed},
+      {"deeply nested", [](Json) { return std::string(100000, '['); }, malformed},
+      {"groups nested too deeply", [](Json file) { return NestedGroups(file, 600); }, invalid},
+      {"an unknown part",
+       [](Json file) { return Changed(file, P("/weapon/0/weaponPartSO"), "no_such_part"); },
+       corrupted},
+      {"an unknown style",
+       [](Json file) { return Changed(file, P("/materials/0/style"), "no_such_style"); },
+       corrupted},
+      {"a dangling material", [](Json file) { return Changed(file, P("/weapon/0/material"), 7); },
+       corrupted},
+      {"a group in itself", [](Json file) { return WithGroups(file, {{-1}}); }, corrupted},
+      {"a part in two groups",
+       [](Json file) {
+         return WithGroups(file, {{0}, {0}});
+       },
+       corrupted},
+      {"a mesh index out of range",
+       [](Json file) { return Changed(file, P("/mesh/0/triangles/0"), 9999); }, invalid},
+      {"a number that is not finite",
+       [](Json file) {
+         std::string text = Changed(file, P("/weapon/0/placement/position/0"), 123456);
+         text.replace(text.find("123456"), 6, "1e999");
+         return text;
+       },
+       malformed},
+      {"a newer format version", [](Json file) { return Changed(file, P("/version"), 2); },
+       "Unknown exception: This build was saved by a newer version of Kastrell"},
+  };
+  return files;
+}
+
+class BadInputTest : public StorageFixture {
+ protected:
+  /// Loads the build named "Bad" through the save dialog.
+  void LoadBad() {
+    OpenSaveDialog("Bad");
+    Click("Save Dialog(Clone)/Buttons/Load");
+    StepSeconds(0.3f);
+  }
+};
+
+TEST_F(BadInputTest, ADamagedFileIsRefusedWholeWithItsFixedText) {
+  Place("curved_mag");
+  Draw(ShapeKind::FreeDraw, {2, -6}, {6, -8});
+  SaveAs("Sound");
+  const Json sound = Json::parse(ReadDataFile(BuildPath("Sound")));
+  AllowErrors();
+
+  for (const BadFile& bad : BadFiles()) {
+    SCOPED_TRACE(bad.what);
+    const std::string bytes = bad.damage(sound);
+    WriteDataFile(BuildPath("Bad"), bytes);
+    const size_t before = LogLines(bad.logged).size();
+    LoadBad();
+    EXPECT_EQ(LogLines(bad.logged).size(), before + 1);
+    EXPECT_EQ(PartCount(), 2);
+    EXPECT_EQ(InstanceRegistry::Instance().placedInstances.size(), 2);
+    EXPECT_EQ(ReadDataFile(BuildPath("Bad")), bytes);
+  }
+  EXPECT_TRUE(IsShown("ErrorWindow"));
+
+  WriteDataFile(BuildPath("Bad"), sound.dump());
+  LoadBad();
+  EXPECT_EQ(PartCount(), 4) << "a sound file still loads afterwards";
+}
+
+}  // namespace
+
+}  // namespace kastrell

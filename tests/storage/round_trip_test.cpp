@@ -1,0 +1,193 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/gfx/line_renderer.h"
+#include "engine/gfx/mesh_renderer.h"
+#include "engine/gfx/sprite_renderer.h"
+#include "model/bolt.h"
+#include "model/catalogue/catalogue.h"
+#include "model/dust_cover.h"
+#include "model/instance_registry.h"
+#include "panels/storage/screen_shot_taker.h"
+#include "storage/storage_fixture.h"
+
+namespace kastrell {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class RoundTripTest : public StorageFixture {
+ protected:
+  /// The canvas alone: the panels show what the user last chose, which a build does not keep.
+  Bitmap Look() {
+    Selection().DeselectAll();
+    Object& hud = *Find<ScreenShotTaker>("ScreenShotTaker").canvasObjects;
+    hud.SetActive(false);
+    Step(2);
+    Bitmap look = Screenshot();
+    hud.SetActive(true);
+    Step();
+    return look;
+  }
+
+  static void Style(SelectableUnit& unit, std::string_view style, Color tint) {
+    unit.ChangeMaterial(Catalogue::Instance().FindStyle(style)->material);
+    unit.SetTint(tint);
+  }
+
+  Json FileOf(std::string_view name) const { return Json::parse(ReadDataFile(BuildPath(name))); }
+
+  /// The first part made from that catalogue entry.
+  static SelectableUnit& Made(std::string_view entry) {
+    for (const auto& object : InstanceRegistry::Instance().placedInstances) {
+      auto* unit = object->Get<SelectableUnit>();
+      if (unit->GetWeaponPartScript()->weaponPartSO->id == entry) return *unit;
+    }
+    throw std::runtime_error("Nothing is made of " + std::string(entry));
+  }
+
+  /// Ungroups the outer group and closes the bolt.
+  void Edit() {
+    Parts().UnGroupFromGroupHolderUnit(Made("carbine_stock").Outermost());
+    Made("rifle_bolt").Get<Bolt>()->Interact();
+    StepSeconds(0.5f);
+  }
+
+  static UnitList Holders() { return Parts().GetGroupedHolders(); }
+};
+
+TEST_F(RoundTripTest, AReopenedBuildLooksAndEditsTheSame) {
+  SelectableUnit& receiver = Place("upper_receiver", {-2, 2});
+  receiver.GetTransform().SetLocalScale({1.2f, 0.9f, 1});
+  receiver.GetTransform().SetEulerAngles({0, 0, 8});
+  Place("mid_barrel", {9, 3}).Get<SpriteRenderer>()->flipY = true;
+  SelectableUnit& mag = Place("curved_mag", {0, -1});
+  Style(mag, "woodland", Color::Rgb(0xC08040));
+  mag.OnLayerChanged(mag.GetRenderer()->sortingOrder, -1);  // behind the receiver
+  Place("rifle_bolt", {-3, 4}).Get<Bolt>()->Interact();
+  Place("port_cover", {2, 5}).Get<DustCover>()->Interact();
+  StepSeconds(0.5f);
+
+  SelectableUnit& inner = Group({Place("pistol_grip", {-10, -4}), Place("folding_grip", {-6, -5})});
+  SelectableUnit& outer = Group({inner, Place("carbine_stock", {-14, 0})});
+  outer.GetTransform().SetLocalScale({1.3f, 0.8f, 1});
+  outer.GetTransform().SetEulerAngles({0, 0, -12});
+  for (int i = 0; i < shapeKindCount; ++i) {
+    const float x = -14 + 5.f * static_cast<float>(i);
+    Draw(static_cast<ShapeKind>(i), {x, -9}, {x + 3, -12})
+        .SetTint(Color::Rgb(0x2060E0 + 0x200000 * i));
+  }
+  const int parts = PartCount();
+  const Bitmap before = Look();
+  SaveAs("Promise");
+  EXPECT_EQ(DifferingPixels(Look(), before), 0) << "saving changed the canvas";
+  Edit();
+  const Bitmap edited = Look();
+
+  Reopen("Promise");
+  EXPECT_EQ(PartCount(), parts);
+  EXPECT_EQ(DifferingPixels(Look(), before), 0);
+  SelectableUnit& reopenedOuter = Made("carbine_stock").Outermost();
+  EXPECT_EQ(reopenedOuter.GetGroupedUnits().size(), 2);
+  EXPECT_EQ(Made("pistol_grip").Holder()->Holder(), &reopenedOuter) << "the inner group";
+  Edit();
+  EXPECT_EQ(DifferingPixels(Look(), edited), 0);
+}
+
+TEST_F(RoundTripTest, TheFileIsVersionedJsonThatNamesEntriesByTheirIds) {
+  Group({Place("pistol_grip"), Place("curved_mag", {4, 0})});
+  Draw(ShapeKind::FreeDraw, {2, -6}, {6, -8});
+  SaveAs("Format");
+
+  const Json file = FileOf("Format");
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : file.items()) keys.push_back(key);
+  EXPECT_THAT(keys, testing::ElementsAre("version", "groupedObjects", "materials", "mesh",
+                                         "Vectors", "weapon"));
+  EXPECT_EQ(file["version"], 1);
+  EXPECT_EQ(file["weapon"][0]["weaponPartSO"], "pistol_grip");
+  EXPECT_EQ(file["materials"][0]["style"], "default");
+  EXPECT_EQ(file["mesh"].size(), 1);
+  EXPECT_EQ(file["groupedObjects"][0]["groupedUnits"].size(), 2);
+}
+
+TEST_F(RoundTripTest, AnOverwrittenFileHoldsTheNewBuildOnly) {
+  Group({Place("pistol_grip"), Place("curved_mag", {4, 0})});
+  Draw(ShapeKind::FreeDraw, {2, -6}, {6, -8});
+  Draw(ShapeKind::Line, {2, -9}, {6, -10});
+  SaveAs("Twice");
+  // Deleting leaves the registry's meshes and line snapshots behind.
+  UnitList everything;
+  for (const auto& object : InstanceRegistry::Instance().placedInstances) {
+    everything.emplace_back(object->Get<SelectableUnit>());
+  }
+  SelectOnly(everything);
+  Parts().DestroySelectedPart();
+  StepSeconds(0.3f);
+  Place("carbine_stock");
+  SaveAs("Twice");
+
+  const Json file = FileOf("Twice");
+  EXPECT_FALSE(file.contains("groupedObjects"));
+  EXPECT_EQ(file["mesh"].size(), 0);
+  EXPECT_EQ(file["Vectors"].size(), 0);
+  EXPECT_EQ(file["weapon"].size(), 1);
+  Reopen("Twice");
+  EXPECT_EQ(PartCount(), 1);
+  EXPECT_TRUE(Holders().empty());
+}
+
+TEST_F(RoundTripTest, ABuildLoadedBesidePartsIsSavedWithThem) {
+  Place("carbine_stock");
+  SaveAs("Stock");
+  Restart();
+  LoadScene(Constants::WeaponBuildSceneName);
+  Place("curved_mag", {6, 0});
+  OpenSaveDialog("Stock");
+  Click("Save Dialog(Clone)/Buttons/Load");
+  StepSeconds(0.3f);
+  EXPECT_EQ(PartCount(), 2);
+  SaveAs("Both");
+
+  Reopen("Both");
+  EXPECT_EQ(PartCount(), 2);
+  EXPECT_NO_THROW(Made("curved_mag"));
+  EXPECT_NO_THROW(Made("carbine_stock"));
+}
+
+TEST_F(RoundTripTest, LinesOfOneNameKeepTheirOwnPoints) {
+  SelectableUnit& first = Draw(ShapeKind::Line, {0, 0}, {4, 3});
+  SelectableUnit& second = Draw(ShapeKind::Line, {-6, -2}, {-1, -7});
+  // As files of older versions may have them.
+  second.Owner().name = first.Owner().name;
+  const auto firstPoints = first.Get<LineRenderer>()->points;
+  const auto secondPoints = second.Get<LineRenderer>()->points;
+  SaveAs("Lines");
+
+  Reopen("Lines");
+  const auto& placed = InstanceRegistry::Instance().placedInstances;
+  ASSERT_EQ(placed.size(), 2);
+  EXPECT_EQ(placed[0]->Get<LineRenderer>()->points, firstPoints);
+  EXPECT_EQ(placed[1]->Get<LineRenderer>()->points, secondPoints);
+}
+
+TEST_F(RoundTripTest, APartSavedInXRayComesBackInItsStyleAndUnlocked) {
+  SelectableUnit& mag = Place("curved_mag");
+  Style(mag, "desert", Color::Rgb(0xA0C0FF));
+  SelectOnly({mag});
+  PressKey(Key::X);
+  PressKey(Key::L);
+  ASSERT_TRUE(mag.isXrayMaterial && mag.isLocked);
+  SaveAs("Xray");
+  EXPECT_TRUE(mag.isXrayMaterial) << "saving leaves x-ray on";
+
+  Reopen("Xray");
+  SelectableUnit& reopened = Made("curved_mag");
+  EXPECT_FALSE(reopened.isXrayMaterial);
+  EXPECT_FALSE(reopened.isLocked) << "locks are not saved";
+  EXPECT_EQ(reopened.RealMaterial()->id, Catalogue::Instance().FindStyle("desert")->material->id);
+  EXPECT_EQ(reopened.Tint(), Color::Rgb(0xA0C0FF));
+}
+
+}  // namespace
+
+}  // namespace kastrell

@@ -1,0 +1,171 @@
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
+#include "engine/core/scene_manager.h"
+#include "engine/store/data_files.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "panels/storage/load_build_manager.h"
+#include "storage/storage_fixture.h"
+
+namespace kastrell {
+namespace {
+
+using testing::ElementsAre;
+
+class SavedBuildsTest : public StorageFixture {
+ protected:
+  /// Saves a build of `parts` magazines.
+  void SaveMagazines(std::string_view name, int parts) {
+    LoadScene(Constants::WeaponBuildSceneName);
+    for (int i = 0; i < parts; ++i) Place("curved_mag", {3.f * static_cast<float>(i), 0});
+    SaveAs(name);
+  }
+
+  void OpenScreen() {
+    LoadScene(Constants::LoadBuildSceneName);
+    StepSeconds(0.3f);
+  }
+
+  static std::vector<Object*> Rows() {
+    std::vector<Object*> rows;
+    for (Object* row : Find<LoadBuildManager>("Body").contentPanel->Children()) {
+      if (row->IsActive()) rows.push_back(row);
+    }
+    return rows;
+  }
+
+  static std::vector<std::string> RowNames() {
+    std::vector<std::string> names;
+    for (const Object* row : Rows())
+      names.push_back(row->Get<LoadBuildListItem>()->File().fileName);
+    return names;
+  }
+
+  static Object& Row(std::string_view name) {
+    for (Object* row : Rows()) {
+      if (row->Get<LoadBuildListItem>()->File().fileName == name) return *row;
+    }
+    throw std::runtime_error("No row for " + std::string(name));
+  }
+
+  void Choose(Object& row, std::string_view button) {
+    Click(*row.FindDescendant(button));
+    StepSeconds(0.3f);
+  }
+
+  static const Image& Preview() { return Find<Image>("Preview Image"); }
+};
+
+TEST_F(SavedBuildsTest, ListsTheFolderSearchesItAndOpensABuild) {
+  SaveMagazines("abc", 1);
+  SaveMagazines("Xab", 2);
+  SaveMagazines("zzz", 3);
+  WriteDataFile("weaponBuilds/notes.txt", "not a build");
+  WriteDataFile(".saving-0badf00d", "what a kill in mid-save left");
+  OpenScreen();
+
+  EXPECT_THAT(RowNames(), ElementsAre("Xab", "abc", "notes.txt", "zzz"));
+  EXPECT_EQ(TextOf("Preview Name"), "Xab");
+  EXPECT_EQ(Preview().color.a, 1);
+  EXPECT_FALSE(Row("notes.txt").FindDescendant("Load")->Get<Button>()->IsInteractable());
+
+  Click("Search");
+  Type("AB");
+  EXPECT_THAT(RowNames(), ElementsAre("Xab", "abc"));
+  Find<InputField>("Search").SetText("");
+  Step();
+  EXPECT_EQ(RowNames().size(), 4);
+
+  Click(Row("zzz"));
+  EXPECT_EQ(TextOf("Preview Name"), "zzz");
+  Choose(Row("abc"), "Load");
+  ASSERT_TRUE(StepUntil([] { return IsShown("Save"); }));
+  EXPECT_EQ(PartCount(), 1);
+  EXPECT_EQ(GameManager::Instance().SaveFileToLoad, "abc");
+  LoadScene(Constants::MainMenuSceneName);
+  EXPECT_FALSE(GameManager::Instance().SaveFileToLoad);
+}
+
+TEST_F(SavedBuildsTest, ShowsEachDateInUtc) {
+  SaveMagazines("Dated", 1);
+  const auto date = std::chrono::sys_days(std::chrono::year(2025) / 3 / 5) +
+                    std::chrono::hours(14) + std::chrono::minutes(7) + std::chrono::seconds(9);
+  std::filesystem::last_write_time(DataPath(BuildPath("Dated")),
+                                   std::chrono::file_clock::from_sys(date));
+  const char* zone = std::getenv("TZ");
+  setenv("TZ", "Asia/Tokyo", 1);
+  tzset();
+  OpenScreen();
+  zone ? setenv("TZ", zone, 1) : unsetenv("TZ");
+  tzset();
+  EXPECT_EQ(TextOf("Build Row(Clone)/Date"), "2025-03-05 14:07:09 UTC");
+}
+
+TEST_F(SavedBuildsTest, DeletesOnlyTheChosenBuildAndOnlyOnceItIsGone) {
+  SaveMagazines("my build", 1);
+  SaveMagazines("my.vrx build", 2);
+  SaveMagazines("third", 3);
+  OpenScreen();
+
+  Choose(Row("my.vrx build"), "Delete");
+  EXPECT_EQ(TextOf("AlertModal(Clone)/Message Text"),
+            "Are you sure you want to permanently delete my.vrx build. This is non-reversible.");
+  Click("AlertModal(Clone)/Cancel");
+  StepSeconds(0.3f);
+  EXPECT_EQ(RowNames().size(), 3);
+
+  Choose(Row("my.vrx build"), "Delete");
+  Click("AlertModal(Clone)/OK");
+  StepSeconds(0.3f);
+  EXPECT_THAT(RowNames(), ElementsAre("my build", "third"));
+  EXPECT_FALSE(DataFiles::Exists(BuildPath("my.vrx build")));
+  EXPECT_TRUE(DataFiles::Exists(BuildPath("my build")));
+  EXPECT_TRUE(DataFiles::Exists("my.vrx build.png"));
+  EXPECT_EQ(Preview().color.a, 0);
+  EXPECT_EQ(TextOf("Preview Name"), "");
+
+  // A folder where the file was cannot be deleted as one.
+  std::filesystem::remove(DataPath(BuildPath("third")));
+  std::filesystem::create_directories(DataPath(BuildPath("third")) + "/inside");
+  ExpectError("The file is open elsewhere or there is not enough storage space");
+  Choose(Row("third"), "Delete");
+  Click("AlertModal(Clone)/OK");
+  StepSeconds(0.3f);
+  EXPECT_THAT(RowNames(), ElementsAre("my build", "third"));
+
+  Choose(Row("my build"), "Load");
+  ASSERT_TRUE(StepUntil([] { return IsShown("Save"); }));
+  EXPECT_EQ(PartCount(), 1);
+}
+
+TEST_F(SavedBuildsTest, WithoutBuildsOffersANewOne) {
+  OpenScreen();
+  EXPECT_FALSE(IsShown("Saved Builds"));
+  EXPECT_EQ(TextOf("AlertModal(Clone)/Title Text"), "No Saves Found");
+  Click("AlertModal(Clone)/Cancel");
+  StepSeconds(0.3f);
+  EXPECT_EQ(SceneManager::Instance().ActiveSceneName(), Constants::LoadBuildSceneName);
+
+  OpenScreen();
+  Click("AlertModal(Clone)/OK");
+  ASSERT_TRUE(StepUntil([] { return IsShown("Save"); }));
+  EXPECT_EQ(PartCount(), 0);
+}
+
+TEST_F(SavedBuildsTest, ADamagedPictureLeavesItsRowWithoutOne) {
+  SaveMagazines("Sound", 1);
+  SaveMagazines("Damaged", 1);
+  WriteDataFile("Damaged.png", "\x89PNG garbage");
+  ExpectError("[LoadBuildManager] Error getting preview sprite: ");
+  OpenScreen();
+  EXPECT_FALSE(Preview().sprite.texture);
+  Click(Row("Sound"));
+  EXPECT_EQ(TextOf("Preview Name"), "Sound");
+  EXPECT_EQ(RowNames().size(), 2);
+}
+
+}  // namespace
+
+}  // namespace kastrell
