@@ -1,5 +1,6 @@
 #include "panels/scale_rotate_input.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "editing/handles/transform_interactor.h"
@@ -21,6 +22,12 @@ std::string RotationText(float degrees) {
   return text.substr(0, text.find(".00"));
 }
 
+/// Plain decimals only: applied as it is typed, "1e99" would pass through a scale of "1e9".
+std::optional<float> ParseDecimal(std::string_view text) {
+  if (text.find_first_of("eE") != std::string_view::npos) return std::nullopt;
+  return ParseFloat(text);
+}
+
 /// Halves go to the even neighbour.
 float RoundedToTenths(float value) {
   const float whole = std::floor(value);
@@ -29,13 +36,13 @@ float RoundedToTenths(float value) {
 
 void Show(const Controls& controls, const std::string& text) {
   controls.inputField->SetTextWithoutNotify(text);
-  if (const auto value = ParseFloat(text)) controls.inputSlider->SetValueWithoutNotify(*value);
+  if (const auto value = ParseDecimal(text)) controls.inputSlider->SetValueWithoutNotify(*value);
 }
 
 /// The field's number, to which the slider is moved.
 std::optional<float> TakeEntry(const Controls& controls, float whenEmpty) {
   const std::string& text = controls.inputField->Text();
-  const auto value = text.empty() ? whenEmpty : ParseFloat(text);
+  const auto value = text.empty() ? whenEmpty : ParseDecimal(text);
   if (value) controls.inputSlider->SetValueWithoutNotify(*value);
   return value;
 }
@@ -43,7 +50,7 @@ std::optional<float> TakeEntry(const Controls& controls, float whenEmpty) {
 void WireSteps(const Controls& controls, float step, int decimals) {
   const auto stepBy = [field = controls.inputField, decimals](float change) {
     return [=] {
-      const auto value = ParseFloat(field->Text());
+      const auto value = ParseDecimal(field->Text());
       if (value) field->SetText(FormatFixed(*value + change, decimals));
     };
   };
@@ -51,13 +58,15 @@ void WireSteps(const Controls& controls, float step, int decimals) {
   controls.plusBtn->OnClick.Subscribe(stepBy(step));
 }
 
-/// The selected units that are not carried along by a selected group.
+/// What an entry changes: each selected unit, or the outermost group it belongs to, once. Only a
+/// parent tagged as a group counts, so the part container is never changed.
 UnitList OutermostSelected() {
-  const auto& selection = SelectionManager::Instance();
-  UnitList units = selection.SelectedUnits.ToList();
-  std::erase_if(units, [&](const auto& unit) {
-    return !unit || (unit->Holder() && selection.IsSelected(unit->Holder()));
-  });
+  UnitList units;
+  for (const auto& unit : SelectionManager::Instance().SelectedUnits.ToList()) {
+    if (!unit) continue;
+    const Ref<SelectableUnit> outermost = unit->Outermost();
+    if (std::ranges::find(units, outermost) == units.end()) units.push_back(outermost);
+  }
   return units;
 }
 

@@ -6,8 +6,12 @@
 #include "engine/gfx/renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "model/constants.h"
 #include "model/layer_manager.h"
 #include "model/settings_manager.h"
+#include "model/theme_manager.h"
+#include "storage/game_manager.h"
+#include "storage/save_build_manager.h"
 #include "support/editor_fixture.h"
 #include "support/matchers.h"
 
@@ -101,7 +105,58 @@ TEST_P(LayersPanelTest, LongListScrollsToThePartSelectedOnTheCanvas) {
   EXPECT_TRUE(view.Contains(ScreenPosition(Row(33))));
 }
 
+TEST_P(LayersPanelTest, AFreeHandShapeTakesItsRowsPlaceInTheDrawingOrder) {
+  Click("Draw");
+  Drag(ToScreen({-5, 8}), ToScreen({5, 2}));
+  Click("Draw");
+  units.emplace_back(Newest());
+  Step();
+  DragRow(4, ScreenPosition(Row(0)));
+  EXPECT_EQ(Stack(), "EABCD");
+}
+
+TEST_P(LayersPanelTest, ALoadedBuildKeepsItsOrderThroughTheNextMove) {
+  DragRow(3, ScreenPosition(Row(0)));
+  ASSERT_EQ(Stack(), "DABC");
+  ASSERT_TRUE(SaveBuildManager::Instance().SaveInstances("order", false));
+  StepSeconds(0.5f);
+
+  LoadScene(Constants::MainMenuSceneName);
+  GameManager::Instance().SaveFileToLoad = "order";
+  LoadScene(Constants::WeaponBuildSceneName);
+  const auto& loaded = LayerManager::Instance().layerObjects;
+  ASSERT_EQ(loaded.size(), 4);
+  // Letters by the names the parts had before.
+  units.clear();
+  for (const char* name : {"Carbine Stock", "Mid Barrel", "Pistol Grip", "Curved Mag"}) {
+    units.push_back(std::ranges::find(loaded, name, &LayerObject::partName)->get()->unit);
+  }
+  EXPECT_EQ(Stack(), "DABC");
+  DragRow(std::ranges::find(loaded, units[1], &LayerObject::unit) - loaded.begin(),
+          ScreenPosition(*loaded.front()->layerSlotTransform) + Vec2(0, 400));
+  EXPECT_EQ(Stack(), "BDAC");
+}
+
 INSTANTIATE_TEST_SUITE_P(DesktopAndTouch, LayersPanelTest, testing::Bool());
+
+TEST_F(EditorFixture, TheLayersPanelEndsInThePaletteInForce) {
+  Place("carbine_stock");
+  const Vec2 header = ScreenPosition(Find("Drag Handle"));
+  const Vec2 row = ScreenPosition(Find("LayerSlot_Carbine Stock/PartName")) + Vec2(60, 0);
+  SettingsManager::Instance().SaveSettings();
+  Click("Settings");
+  StepSeconds(0.3f);
+  Click("Theme/Dark");
+  Click("Settings Panel(Clone)/Close");
+  StepSeconds(0.3f);
+  EXPECT_EQ(Pixel(header), ThemeManager::Dark.header);
+  EXPECT_EQ(Pixel(row), ThemeManager::Dark.layerObject);
+
+  SettingsManager::Instance().LoadSettings();
+  Step(2);
+  EXPECT_EQ(Pixel(header), ThemeManager::Light.header);
+  EXPECT_EQ(Pixel(row), ThemeManager::Light.layerObject);
+}
 
 }  // namespace
 

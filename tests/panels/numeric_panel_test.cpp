@@ -1,0 +1,140 @@
+#include <cmath>
+
+#include "engine/ui/input_field.h"
+#include "engine/ui/slider.h"
+#include "support/editor_fixture.h"
+#include "support/matchers.h"
+
+namespace kastrell {
+namespace {
+
+/// The numbers that the Size button shows in place of the property buttons.
+class NumericPanelTest : public EditorFixture {
+ protected:
+  NumericPanelTest() {
+    stock = Place("carbine_stock", {-10, 0});
+    barrel = Place("mid_barrel", {10, 0});
+    Click("Size");
+  }
+
+  static InputField& Field(std::string_view row) {
+    return Find<InputField>(std::string(row) + "/Field");
+  }
+  static std::string Shown(std::string_view row) { return Field(row).Text(); }
+
+  /// Replaces the field's text as the user does when pasting: click, select all, paste.
+  void Enter(std::string_view row, std::string_view text) {
+    clipboard->text = text;
+    Click(Field(row).Owner());
+    PressKey(Key::A, {.control = true});
+    if (text.empty()) {
+      PressKey(Key::Backspace);
+    } else {
+      PressKey(Key::V, {.control = true});
+    }
+    PressKey(Key::Enter);
+  }
+
+  static Vec3 Scale(const SelectableUnit& unit) { return unit.GetTransform().LocalScale(); }
+  /// In degrees, from 0 to 360.
+  static float Angle(const SelectableUnit& unit) {
+    return std::fmod(unit.GetTransform().LocalEulerAngles().z + 360, 360.f);
+  }
+
+  Ref<SelectableUnit> stock;
+  Ref<SelectableUnit> barrel;
+};
+
+TEST_F(NumericPanelTest, ShowsOneUnitAndDashesForSeveral) {
+  stock->GetTransform().SetEulerAngles({0, 0, 90});
+  SelectOnly({stock});
+  EXPECT_EQ(Shown("Width"), "1");
+  EXPECT_EQ(Shown("Height"), "1");
+  EXPECT_EQ(Shown("Rotation"), "90");
+  const float slider = Find<Slider>("Rotation/Slider").Value();
+
+  SelectOnly({stock, barrel});
+  EXPECT_EQ(Shown("Width"), "--");
+  EXPECT_EQ(Find<Slider>("Rotation/Slider").Value(), slider);
+  Click("Width/Plus");
+  EXPECT_EQ(Scale(*stock).x, 1);
+}
+
+TEST_F(NumericPanelTest, EntriesApplyToTheSelectionAndEmptyOnesMeanTheDefault) {
+  SelectOnly({stock, barrel});
+  const struct {
+    const char *width, *height, *rotation;
+    Vec2 scale;
+    float angle;
+  } cases[] = {{"1.5", "2", "30", {1.5f, 2}, 30}, {"", "", "", {1, 1}, 0}};
+  for (const auto& test : cases) {
+    Enter("Width", test.width);
+    Enter("Height", test.height);
+    Enter("Rotation", test.rotation);
+    for (const auto& unit : {stock, barrel}) {
+      EXPECT_THAT(Scale(*unit), IsAt(test.scale.x, test.scale.y));
+      EXPECT_NEAR(Angle(*unit), test.angle, 1e-3);
+    }
+  }
+}
+
+TEST_F(NumericPanelTest, TextThatIsNoFiniteNumberChangesNothing) {
+  SelectOnly({stock});
+  Enter("Width", "1.25");
+  for (const char* text : {"nan", "inf", "-inf", "1e99", "abc", "1,5", "--"}) {
+    SCOPED_TRACE(text);
+    Enter("Width", text);
+    Enter("Rotation", text);
+    EXPECT_THAT(Scale(*stock), IsAt(1.25f, 1));
+    EXPECT_NEAR(Angle(*stock), 0, 1e-3);
+  }
+  // Typed, it passes through "2" but never through "2e9".
+  Click(Field("Width").Owner());
+  PressKey(Key::A, {.control = true});
+  Type("2e99");
+  EXPECT_EQ(Shown("Width"), "2e99");
+  EXPECT_THAT(Scale(*stock), IsAt(2, 1));
+}
+
+TEST_F(NumericPanelTest, SlidersRoundAndButtonsStep) {
+  SelectOnly({stock});
+  const struct {
+    float slid;
+    const char* shown;
+  } cases[] = {{1.25f, "1.2"}, {1.75f, "1.8"}, {0.35f, "0.4"}};
+  for (const auto& test : cases) {
+    Find<Slider>("Width/Slider").SetValue(test.slid);
+    Step();
+    EXPECT_EQ(Shown("Width"), test.shown);
+    EXPECT_FLOAT_EQ(Scale(*stock).x, std::stof(test.shown));
+  }
+  Click("Height/Plus");
+  EXPECT_EQ(Shown("Height"), "1.01");
+  EXPECT_FLOAT_EQ(Scale(*stock).y, 1.01f);
+  Click("Rotation/Minus");
+  EXPECT_EQ(Shown("Rotation"), "-1");
+  EXPECT_NEAR(Angle(*stock), 359, 1e-3);
+}
+
+TEST_F(NumericPanelTest, AGroupChangesAsAWholeAndOnce) {
+  SelectableUnit& group = Group({stock, barrel});
+  const Vec3 containerScale = group.Owner().Parent()->transform.LocalScale();
+
+  // Its members too, as when they are picked out of a box selection.
+  SelectOnly({group, stock, barrel});
+  Enter("Width", "2");
+  EXPECT_THAT(Scale(group), IsAt(2, 1));
+  EXPECT_THAT(Scale(*stock), IsAt(1, 1));
+  EXPECT_THAT(Scale(*barrel), IsAt(1, 1));
+  EXPECT_EQ(group.Owner().Parent()->transform.LocalScale(), containerScale);
+
+  SelectOnly({barrel});
+  Enter("Rotation", "45");
+  EXPECT_NEAR(Angle(group), 45, 1e-3);
+  EXPECT_NEAR(Angle(*barrel), 0, 1e-3);
+  EXPECT_EQ(group.Owner().Parent()->transform.EulerAngles().z, 0);
+}
+
+}  // namespace
+
+}  // namespace kastrell

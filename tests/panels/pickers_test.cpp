@@ -1,0 +1,198 @@
+#include <map>
+#include <set>
+
+#include "engine/core/text.h"
+#include "engine/gfx/sprite_renderer.h"
+#include "engine/ui/label.h"
+#include "model/catalogue/catalogue.h"
+#include "model/instance_registry.h"
+#include "panels/drawn_line.h"
+#include "support/editor_fixture.h"
+
+namespace kastrell {
+namespace {
+
+std::set<std::string> ShownEntries() {
+  std::set<std::string> names;
+  for (const Object* entry : AppFixture::Find("Entries/Content").Children()) {
+    if (entry->IsActiveSelf()) names.insert(entry->name);
+  }
+  return names;
+}
+
+size_t PartCount() { return InstanceRegistry::Instance().placedInstances.size(); }
+
+class PartPickerTest : public EditorFixture {
+ protected:
+  PartPickerTest() { Open(); }
+
+  void Open() {
+    Click("Add Part");
+    StepSeconds(0.3f);
+  }
+
+  /// The entries that the filter button shows when it is pressed first.
+  std::set<std::string> ShownBy(const std::string& filter) {
+    Click("PartPicker(Clone)/Close");
+    StepSeconds(0.3f);
+    Open();
+    Click(filter);
+    return ShownEntries();
+  }
+};
+
+TEST_F(PartPickerTest, PlaceAtOncePlacesTheFirstEntry) {
+  Click("Place");
+  StepSeconds(0.3f);
+  EXPECT_FALSE(IsShown("PartPicker(Clone)"));
+  const WeaponPartSO& first = *Catalogue::Instance().parts.weaponPartSOList.front();
+  ASSERT_TRUE(first.weaponPresetSO);
+  EXPECT_EQ(PartCount(), first.weaponPresetSO->parts.size());
+}
+
+TEST_F(PartPickerTest, SearchIsCaseBlindAndTheFilterAppliesOnTop) {
+  Click("Search");
+  Type("bAR");
+  std::set<std::string> barrels;
+  for (const auto* part : Catalogue::Instance().parts.weaponPartSOList) {
+    if (ContainsIgnoringCase(part->partName, "bar")) barrels.insert(part->id);
+  }
+  EXPECT_EQ(ShownEntries(), barrels);
+  Click("Pistols");
+  for (const auto& id : ShownEntries()) {
+    EXPECT_TRUE(barrels.contains(id));
+    EXPECT_EQ(Catalogue::Instance().FindPart(id)->weaponType, WeaponPartSO::WeaponType::Pistol);
+  }
+  EXPECT_FALSE(ShownEntries().empty());
+  Click("Search");
+  Type("zzz");
+  EXPECT_TRUE(ShownEntries().empty());
+  EXPECT_TRUE(IsShown("No Match"));
+}
+
+TEST_F(PartPickerTest, EveryFilterButtonWorksAfterAnyOther) {
+  const std::vector<std::string> filters = {"All",   "Presets", "Pistols",   "Barrels",
+                                            "Grips", "Stocks",  "Magazines", "Mechanics"};
+  std::map<std::string, std::set<std::string>> alone;
+  for (const auto& filter : filters) {
+    alone[filter] = ShownBy(filter);
+    EXPECT_FALSE(alone[filter].empty()) << filter;
+  }
+  for (const auto& first : filters) {
+    for (const auto& second : filters) {
+      Click(first);
+      Click(second);
+      EXPECT_EQ(ShownEntries(), alone[second]) << first << " then " << second;
+    }
+  }
+}
+
+TEST_F(PartPickerTest, OnlyTwoQuickClicksOnOneEntryPlaceIt) {
+  Click("Barrels");
+  Click("mid_barrel");
+  StepSeconds(0.3f);
+  Click("mid_barrel");
+  Click("pencil_barrel");
+  EXPECT_EQ(PartCount(), 0);
+  EXPECT_EQ(Find<Label>("Preview Name").Text(), "Pencil Barrel");
+  StepSeconds(0.3f);
+  Click("pencil_barrel");
+  Click("pencil_barrel");
+  StepSeconds(0.3f);
+  EXPECT_EQ(PartCount(), 1);
+  EXPECT_EQ(Newest().GetWeaponPartScript()->weaponPartSO->id, "pencil_barrel");
+  EXPECT_FALSE(IsShown("PartPicker(Clone)"));
+}
+
+const WeaponMaterialSO& Style(std::string_view name) {
+  for (const auto* style : Catalogue::Instance().styles.weaponMaterialSOList) {
+    if (style->materialName == name) return *style;
+  }
+  throw std::runtime_error("No such style");
+}
+
+std::string StyleOf(const SelectableUnit& unit) { return unit.RealMaterial()->id; }
+
+class StylePickerTest : public EditorFixture {
+ protected:
+  void Open(const UnitList& units) {
+    SelectOnly(units);
+    Click("Style");
+    StepSeconds(0.3f);
+  }
+
+  void Choose(std::string_view name) {
+    Click(Find("Entries/" + Style(name).material->id));
+    StepSeconds(0.3f);
+  }
+
+  void Apply() {
+    Click("Apply");
+    StepSeconds(0.3f);
+  }
+};
+
+TEST_F(StylePickerTest, PreviewsStandTwoToARowAndApplyStylesEveryPart) {
+  UnitList units;
+  for (const char* id : {"carbine_stock", "mid_barrel", "pistol_grip"})
+    units.emplace_back(Place(id));
+  units[0]->Get<SpriteRenderer>()->color = Color::Rgb(0xFF0000);
+  Open(units);
+  EXPECT_EQ(Find("HorizontalGroup1").Children().size(), 2);
+  EXPECT_EQ(Find("HorizontalGroup2").Children().size(), 1);
+
+  Choose("Woodland");
+  EXPECT_EQ(Find<Label>("Preview Name").Text(), "Woodland");
+  Apply();
+  EXPECT_FALSE(IsShown("StylePicker(Clone)"));
+  for (const auto& unit : units) {
+    EXPECT_EQ(StyleOf(*unit), Style("Woodland").material->id);
+    EXPECT_EQ(unit->Get<SpriteRenderer>()->color, Color::white);
+  }
+}
+
+TEST_F(StylePickerTest, TheDefaultEntryLeavesThePartsAsTheyAre) {
+  SelectableUnit& stock = Place("carbine_stock");
+  stock.Get<SpriteRenderer>()->color = Color::Rgb(0xFF0000);
+  const std::string before = StyleOf(stock);
+  Open({stock});
+  Choose("Desert");
+  Click("DefaultMaterial");
+  Apply();
+  EXPECT_EQ(StyleOf(stock), before);
+  EXPECT_EQ(stock.Get<SpriteRenderer>()->color, Color::Rgb(0xFF0000));
+}
+
+TEST_F(StylePickerTest, DrawnShapesGetNoPreviewButAreStyledAllTheSame) {
+  SelectableUnit& shape = DrawLine(*this, {-5, 8}, {5, 2});
+  SelectableUnit& stock = Place("carbine_stock");
+  Open({shape, stock});
+  EXPECT_EQ(Find("HorizontalGroup1").Children().size(), 1);
+  Choose("Arctic");
+  Apply();
+  EXPECT_EQ(StyleOf(stock), Style("Arctic").material->id);
+  EXPECT_EQ(StyleOf(shape), Style("Arctic").material->id);
+}
+
+TEST_F(StylePickerTest, TapsPlaceAndStyleInTheTouchLayout) {
+  UseTouchLayout();
+  Tap("Add Part");
+  StepSeconds(0.3f);
+  Tap("Barrels");
+  Tap("mid_barrel");
+  Tap("Place");
+  StepSeconds(0.3f);
+  ASSERT_EQ(PartCount(), 1);
+
+  SelectOnly({Newest()});
+  Tap("Style");
+  StepSeconds(0.3f);
+  Tap("Entries/" + Style("Desert").material->id);
+  Tap("Apply");
+  StepSeconds(0.3f);
+  EXPECT_EQ(StyleOf(Newest()), Style("Desert").material->id);
+}
+
+}  // namespace
+
+}  // namespace kastrell

@@ -1,0 +1,110 @@
+#include "engine/core/world.h"
+#include "engine/gfx/sprite_renderer.h"
+#include "engine/ui/input_field.h"
+#include "model/instance_registry.h"
+#include "model/tags.h"
+#include "support/editor_fixture.h"
+
+namespace kastrell {
+namespace {
+
+class ShortcutsTest : public EditorFixture {
+ protected:
+  ShortcutsTest() { part = Place("carbine_stock"); }
+
+  static size_t PartCount() { return InstanceRegistry::Instance().placedInstances.size(); }
+  bool IsFlipped() const { return part->Get<SpriteRenderer>()->flipX; }
+
+  Ref<SelectableUnit> part;
+};
+
+TEST_F(ShortcutsTest, SelectionKeysPressThePropertiesControls) {
+  PressKey(Key::Delete);
+  PressKey(Key::D);
+  EXPECT_EQ(PartCount(), 1);
+
+  SelectOnly({part});
+  PressKey(Key::F);
+  EXPECT_TRUE(IsFlipped());
+  PressKey(Key::F);
+  EXPECT_FALSE(IsFlipped());
+  PressKey(Key::L);
+  EXPECT_TRUE(part->isLocked);
+  PressKey(Key::L);
+  PressKey(Key::X);
+  EXPECT_TRUE(part->isXrayMaterial);
+  PressKey(Key::X);
+  PressKey(Key::D);
+  EXPECT_EQ(PartCount(), 2);
+  PressKey(Key::Delete);
+  Step();
+  EXPECT_EQ(PartCount(), 1);
+
+  part = Newest();  // The copy.
+  SelectOnly({part, Place("mid_barrel", {10, 0})});
+  PressKey(Key::G);
+  StepSeconds(0.2f);
+  EXPECT_TRUE(part->Holder());
+  PressKey(Key::G);
+  StepSeconds(0.2f);
+  EXPECT_FALSE(part->Holder());
+}
+
+TEST_F(ShortcutsTest, ToolKeysWorkWithOrWithoutASelection) {
+  PressKey(Key::T);
+  EXPECT_TRUE(IsShown("Transform Panel"));
+  PressKey(Key::H);
+  EXPECT_TRUE(IsShown("PanAndZoomPanel"));
+  SelectOnly({part});
+  PressKey(Key::V);
+  EXPECT_TRUE(IsShown("Property Buttons"));
+  EXPECT_FALSE(IsShown("PanAndZoomPanel"));
+}
+
+TEST_F(ShortcutsTest, PickerKeysOpenOnePickerAtATime) {
+  SelectOnly({part});
+  const struct {
+    Key key;
+    const char* opened;
+    const char* close;
+  } cases[] = {{Key::A, "PartPicker(Clone)", "PartPicker(Clone)/Close"},
+               {Key::S, "StylePicker(Clone)", "StylePicker(Clone)/Close"},
+               {Key::C, "Color Picker(Clone)", "Cancel"}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.opened);
+    for (int round = 0; round < 2; ++round) {
+      PressKey(test.key);
+      StepSeconds(0.3f);
+      PressKey(test.key);
+      StepSeconds(0.3f);
+      EXPECT_EQ(World::FindAllWithTag(Tags::partMenu).size() +
+                    World::FindAllWithTag(Tags::colorPicker).size(),
+                1);
+      Click(test.close);
+      StepSeconds(0.5f);
+      EXPECT_FALSE(IsShown(test.opened));
+    }
+  }
+}
+
+TEST_F(ShortcutsTest, NoneFiresWhileATextFieldHasTheKeyboard) {
+  SelectOnly({part});
+  Click("Size");
+  Click(Find("Width/Field"));
+  ASSERT_TRUE(InputField::IsAnyFocused());
+  for (const Key key : {Key::Delete, Key::D, Key::F, Key::A, Key::T, Key::X, Key::L}) PressKey(key);
+  Step();
+  EXPECT_EQ(PartCount(), 1);
+  EXPECT_FALSE(IsFlipped());
+  EXPECT_FALSE(part->isLocked);
+  EXPECT_FALSE(IsShown("PartPicker(Clone)"));
+
+  PressKey(Key::Escape);
+  PressKey(Key::Delete);
+  Step();
+  EXPECT_EQ(PartCount(), 0);
+}
+
+}  // namespace
+
+}  // namespace kastrell
