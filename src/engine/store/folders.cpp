@@ -23,8 +23,10 @@ fs::path XdgFolder(const char* variable, const char* defaultInHome) {
   return value && *value == '/' ? fs::path(value) : Home() / defaultInHome;
 }
 
-/// The folder's name follows the user's language, so it has to be looked up.
+/// The folder's name follows the user's language, so it has to be looked up, unless the
+/// environment names it as it does the other XDG folders.
 fs::path PicturesFolder() {
+  if (const char* value = std::getenv("XDG_PICTURES_DIR"); value && *value == '/') return value;
   constexpr std::string_view setting = "XDG_PICTURES_DIR=\"";
   constexpr std::string_view inHome = "$HOME/";
   std::ifstream settings(XdgFolder("XDG_CONFIG_HOME", ".config") / "user-dirs.dirs");

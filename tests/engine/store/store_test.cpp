@@ -1,5 +1,10 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/errors.h"
 #include "engine/store/data_files.h"
+#include "engine/store/folders.h"
 #include "engine/store/key_value_file.h"
 #include "engine/store/preferences.h"
 #include "engine/store/safe_writer.h"
@@ -29,6 +34,22 @@ TEST_F(StoreTest, AFailureAtAnyStepLeavesTheOldFileAndNothingElse) {
     EXPECT_EQ(ReadDataFile("builds/a"), "old");
     EXPECT_THAT(DataFiles::List(""), IsEmpty());
   }
+}
+
+TEST(FoldersTest, PicturesFollowTheEnvironmentThenTheUsersSettings) {
+  const std::string config = testing::TempDir() + "folders_config";
+  std::filesystem::create_directories(config);
+  std::ofstream(config + "/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  setenv("HOME", "/home/someone", 1);
+  unsetenv("XDG_PICTURES_DIR");
+  EXPECT_EQ(Folders::Locate().pictures, "/home/someone/Bilder");
+  setenv("XDG_PICTURES_DIR", "/srv/pictures", 1);
+  EXPECT_EQ(Folders::Locate().pictures, "/srv/pictures");
+  unsetenv("XDG_PICTURES_DIR");
+  unsetenv("XDG_CONFIG_HOME");
+  setenv("HOME", home.c_str(), 1);
 }
 
 TEST_F(StoreTest, PathsCannotLeaveTheDataFolder) {
