@@ -273,9 +273,7 @@ void Lists(BuildRecord& build, auto list) {
 BuildRecord ReadBuild(const Json& file) {
   int version = 0;
   Reader::Read(file.at("version"), version);
-  if (version > formatVersion) {
-    throw std::runtime_error("This build was saved by a newer version of Kastrell");
-  }
+  Require(version <= formatVersion, "This build was saved by a newer version of Kastrell");
   Require(version > 0, "The format version is unknown");
 
   BuildRecord build;

@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 #include "model/instance_registry.h"
 #include "storage/storage_fixture.h"
 
@@ -82,7 +84,7 @@ const std::vector<BadFile>& BadFiles() {
        },
        malformed},
       {"a newer format version", [](Json file) { return Changed(file, P("/version"), 2); },
-       "Unknown exception: This build was saved by a newer version of Kastrell"},
+       "This build was saved by a newer version of Kastrell"},
   };
   return files;
 }
@@ -104,6 +106,7 @@ TEST_F(BadInputTest, ADamagedFileIsRefusedWholeWithItsFixedText) {
   const Json sound = Json::parse(ReadDataFile(BuildPath("Sound")));
   AllowErrors();
 
+  bool isFirst = true;
   for (const BadFile& bad : BadFiles()) {
     SCOPED_TRACE(bad.what);
     const std::string bytes = bad.damage(sound);
@@ -114,8 +117,11 @@ TEST_F(BadInputTest, ADamagedFileIsRefusedWholeWithItsFixedText) {
     EXPECT_EQ(PartCount(), 2);
     EXPECT_EQ(InstanceRegistry::Instance().placedInstances.size(), 2);
     EXPECT_EQ(ReadDataFile(BuildPath("Bad")), bytes);
+    // The window shows each text once, so only the first refusal is sure to open it.
+    if (std::exchange(isFirst, false)) {
+      EXPECT_TRUE(IsShown("ErrorWindow"));
+    }
   }
-  EXPECT_TRUE(IsShown("ErrorWindow"));
 
   WriteDataFile(BuildPath("Bad"), sound.dump());
   LoadBad();
