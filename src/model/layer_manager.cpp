@@ -9,14 +9,11 @@
 #include "model/weapon_part.h"
 
 namespace kastrell {
-namespace {
 
-ILayerView* LiveView() {
-  const Object* panel = World::FindWithTag(Tags::layerGridUI);
-  return panel ? panel->Get<ILayerView>() : nullptr;
+ILayerView* LayerManager::LiveView() {
+  if (!layerGridUI) layerGridUI = World::FindWithTag(Tags::layerGridUI);
+  return layerGridUI ? layerGridUI->Get<ILayerView>() : nullptr;
 }
-
-}  // namespace
 
 void LayerManager::AddUnitToLayerObjects(const Ref<SelectableUnit>& unitToAdd) {
   const WeaponPart* part = unitToAdd ? unitToAdd->GetWeaponPartScript() : nullptr;
@@ -63,7 +60,7 @@ void LayerManager::UpdateLayersFromMovedObject(const Object& objectMoved, int la
 }
 
 void LayerManager::ResetLayerUIPositions() {
-  if (ILayerView* view = LiveView()) view->ResetAllLayerSlotPositions();
+  if (ILayerView* view = Instance().LiveView()) view->ResetAllLayerSlotPositions();
 }
 
 int LayerManager::GetNewSortingOrder(int order, int layerChangedTo, int startingLayer) const {

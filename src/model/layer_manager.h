@@ -9,6 +9,9 @@ namespace kastrell {
 class LayerManager final : public Service<LayerManager> {
  public:
   std::vector<std::shared_ptr<LayerObject>> layerObjects;
+  /// The object of the live layout, which names itself when it wakes: a look-up by tag sees only
+  /// what is shown, and the whole interface is hidden while a screenshot is framed.
+  Ref<Object> layerGridUI;
 
   /// A unit without a catalogue entry gets no record.
   void AddUnitToLayerObjects(const Ref<SelectableUnit>& unitToAdd);
@@ -24,6 +27,7 @@ class LayerManager final : public Service<LayerManager> {
   static void ResetLayerUIPositions();
 
  private:
+  ILayerView* LiveView();
   int GetNewSortingOrder(int order, int layerChangedTo, int startingLayer) const;
 };
 

@@ -137,6 +137,30 @@ TEST_P(LayersPanelTest, ALoadedBuildKeepsItsOrderThroughTheNextMove) {
   EXPECT_EQ(Stack(), "BDAC");
 }
 
+// The whole interface is hidden while a screenshot is framed, and drawing goes on meanwhile.
+TEST_P(LayersPanelTest, AShapeDrawnWhileAScreenshotIsFramedGetsItsRow) {
+  const auto press = [this](std::string_view name) { GetParam() ? Tap(name) : Click(name); };
+  press("Draw");
+  press("Screenshot");
+  StepSeconds(0.3f);
+  press("NotificationModal(Clone)/OK");
+  StepSeconds(0.3f);
+  ASSERT_FALSE(IsShown("Layer Box"));
+  GetParam() ? TouchDrag(ToScreen({-5, 8}), ToScreen({5, 2}))
+             : Drag(ToScreen({-5, 8}), ToScreen({5, 2}));
+  units.emplace_back(Newest());
+  Step();
+  ASSERT_EQ(LayerManager::Instance().layerObjects.size(), 5);
+  ASSERT_TRUE(LayerManager::Instance().layerObjects.back()->layerSlotTransform);
+
+  press("Take Screenshot");
+  Step(2);
+  StepSeconds(0.3f);
+  ASSERT_TRUE(Row(4).IsActive());
+  EXPECT_EQ(Row(4).FindDescendant("LayerText")->Get<Label>()->Text(), "5");
+  EXPECT_LT(ScreenPosition(Row(4)).y, ScreenPosition(Row(3)).y);
+}
+
 INSTANTIATE_TEST_SUITE_P(DesktopAndTouch, LayersPanelTest, testing::Bool());
 
 TEST_F(EditorFixture, TheLayersPanelEndsInThePaletteInForce) {

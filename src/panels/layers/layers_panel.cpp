@@ -91,6 +91,7 @@ void LayersPanel::RebuildRows() {
 }
 
 void LayersPanel::OnWake() {
+  LayerManager::Instance().layerGridUI = Owner();
   PartFunctions& parts = PartFunctions::Instance();
   parts.OnPartAdded.Subscribe(*this, [](const auto& args) {
     LayerManager::Instance().AddUnitToLayerObjects(args.partUnitAdded);
