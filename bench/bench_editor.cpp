@@ -25,7 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float partWidthInPixels = 200;
+// As large as one of the yardstick's quads of 200 x 45 pixels, on average.
+constexpr float partAreaInPixels = 200 * 45;
 // The screen between the tool rail, the layers window and the properties bar.
 constexpr Rect freeScreen{{200, 160}, {1510, 890}};
 // Between the free screen's edge and the nearest pivot, so that most parts lie wholly inside.
@@ -104,11 +105,12 @@ void BenchEditor::PlaceParts(int count) {
     placed.push_back(PartFunctions::Instance().PlacePartFromSO(entries[i % entries.size()]));
   }
   Update();  // for the pictures to have their sizes
-  float widths = 0;
-  for (const Object* part : placed) widths += BoundsOf(*part).Size().x;
+  float areas = 0;
+  for (const Object* part : placed) areas += BoundsOf(*part).Size().x * BoundsOf(*part).Size().y;
   Camera& camera = *Camera::Main();
   if (count > 0) {
-    camera.orthographicSize = screenSize.y * widths / count / partWidthInPixels / 2;
+    const float pixelsPerUnit = std::sqrt(partAreaInPixels * count / areas);
+    camera.orthographicSize = screenSize.y / pixelsPerUnit / 2;
   }
   // A grid over the free screen, as wide as it is high in parts; they overlap when many.
   const int columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(count * 2.5f))));

@@ -18,11 +18,13 @@ macro(bake output drawing)
   list(APPEND baked_assets ${ASSET_DIR}/${output})
 endmacro()
 
-# Parts: 32 drawing units and 128 pixels to the world unit, and a thumbnail.
+# Parts: 32 drawing units and 128 pixels to the world unit, the same at 32 pixels for views that
+# show them small, and a thumbnail.
 file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${ASSET_SOURCE}/parts ${ASSET_SOURCE}/parts/*.svg)
 foreach(drawing ${drawings})
   cmake_path(REPLACE_EXTENSION drawing png OUTPUT_VARIABLE picture)
   bake(parts/${picture} parts/${drawing} --zoom 4)
+  bake(distant/${picture} parts/${drawing} --zoom 1)
   bake(thumbnails/${picture} parts/${drawing} --width 256 --height 160 --keep-aspect-ratio)
 endforeach()
 

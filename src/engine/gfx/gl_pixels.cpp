@@ -41,4 +41,25 @@ Bitmap FromGlPixels(Bitmap pixels) {
   });
 }
 
+Bitmap HalvedGlPixels(const Bitmap& pixels) {
+  Bitmap half{glm::max(pixels.size / 2, IVec2(1)), {}};
+  half.rgba.resize(half.Offset(0, half.size.y));
+  const IVec2 last = pixels.size - 1;
+  std::uint8_t* out = half.rgba.data();
+  for (int y = 0; y < half.size.y; ++y) {
+    const size_t rows[2] = {pixels.Offset(0, 2 * y), pixels.Offset(0, std::min(2 * y + 1, last.y))};
+    for (int x = 0; x < half.size.x; ++x) {
+      const size_t columns[2] = {8u * x, 4u * std::min(2 * x + 1, last.x)};
+      for (int channel = 0; channel < 4; ++channel, ++out) {
+        int sum = 2;
+        for (const size_t row : rows) {
+          for (const size_t column : columns) sum += pixels.rgba[row + column + channel];
+        }
+        *out = static_cast<std::uint8_t>(sum / 4);
+      }
+    }
+  }
+  return half;
+}
+
 }  // namespace kastrell

@@ -7,5 +7,7 @@ namespace kastrell {
 
 [[nodiscard]] Bitmap ToGlPixels(Bitmap bitmap);
 [[nodiscard]] Bitmap FromGlPixels(Bitmap pixels);
+/// The next smaller mipmap: half the size, rounded down, each pixel the mean of up to four.
+[[nodiscard]] Bitmap HalvedGlPixels(const Bitmap& pixels);
 
 }  // namespace kastrell

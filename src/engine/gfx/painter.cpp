@@ -2,6 +2,7 @@
 
 #include "engine/gfx/draw_list.h"
 #include "engine/gfx/outline_math.h"
+#include "engine/gfx/picture_atlas.h"
 
 namespace kastrell {
 namespace {
@@ -27,12 +28,14 @@ bool Encloses(const Rect& outer, const Rect& inner) {
   return outer.Contains(inner.min) && outer.Contains(inner.max);
 }
 
+/// `uv` lies within the picture, which `source` finds in its texture.
 void AddRect(DrawList& list, const Rect& rect, Tint tint, const Rect& uv = {},
-             Vec2 worldSize = Vec2(0)) {
+             Vec2 worldSize = Vec2(0), const PictureSource& source = {}) {
   const Index first = list.NextIndex();
   for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
     const Vec2 at = uv.min + uv.Size() * corner;
-    list.AddVertex({rect.min + rect.Size() * corner, tint, at, (at - 0.5f) * worldSize, worldSize});
+    list.AddVertex({rect.min + rect.Size() * corner, tint, source.Within(at),
+                    (at - 0.5f) * worldSize, worldSize});
   }
   list.AddFan(first, 4);
 }
@@ -160,8 +163,12 @@ void Painter::FillGradient(const Rect& rect, const CornerColors& colors) {
 void Painter::DrawSprite(const Rect& rect, const Sprite& sprite, Color tint,
                          const Material* material, const Rect& uv) {
   if (material) tint = tint * material->color;
-  if (!sprite || !Begin(rect, tint.a, sprite.texture, material)) return;
-  AddRect(list, rect, ToTint(tint, Opacity()), uv, sprite.bounds.Size());
+  if (!sprite) return;
+  const Vec2 pixelsPerUnit = glm::abs(rect.Size() / sprite.bounds.Size());
+  const PictureSource source = PictureAtlas::Instance().SourceFor(
+      sprite, std::max(pixelsPerUnit.x, pixelsPerUnit.y), material);
+  if (!Begin(rect, tint.a, source.texture, material)) return;
+  AddRect(list, rect, ToTint(tint, Opacity()), uv, sprite.bounds.Size(), source);
 }
 
 void Painter::DrawGlyph(const Rect& rect, const std::shared_ptr<Texture>& atlas, IVec2 topLeft,

@@ -2,6 +2,7 @@
 
 #include "engine/gfx/draw_list.h"
 #include "engine/gfx/outline_math.h"
+#include "engine/gfx/picture_atlas.h"
 
 namespace kastrell {
 namespace {
@@ -20,12 +21,17 @@ struct Parallelogram {
     return std::abs(Cross(alongU, alongV)) / Vec2(glm::length(alongV), glm::length(alongU));
   }
 
-  /// `inset` is in texture coordinates.
-  void AddCorners(DrawList& list, Vec2 inset, Tint tint) const {
+  /// Screen pixels to the world unit, along the finer side.
+  float PixelsPerUnit() const {
+    return std::max(glm::length(alongU) / worldSize.x, glm::length(alongV) / worldSize.y);
+  }
+
+  /// `inset` is in the picture's texture coordinates.
+  void AddCorners(DrawList& list, const PictureSource& source, Vec2 inset, Tint tint) const {
     const Vec2 far = 1.f - inset;
     for (const Vec2 uv : {inset, Vec2(far.x, inset.y), far, Vec2(inset.x, far.y)}) {
-      list.AddVertex(
-          {origin + alongU * uv.x + alongV * uv.y, tint, uv, (uv - 0.5f) * worldSize, worldSize});
+      list.AddVertex({origin + alongU * uv.x + alongV * uv.y, tint, source.Within(uv),
+                      (uv - 0.5f) * worldSize, worldSize});
     }
   }
 };
@@ -49,17 +55,20 @@ void SpriteRenderer::Draw(DrawList& list) const {
   if (!IsDrawable(shape.origin) || !IsDrawable(thickness)) return;
   if (thickness.x * thickness.y < 1e-4f) return;
 
-  const Color tint = color * SharedMaterial()->color;
+  const Material* material = SharedMaterial().get();
+  const Color tint = color * material->color;
+  const PictureSource source =
+      PictureAtlas::Instance().SourceFor(sprite, shape.PixelsPerUnit(), material);
   const DrawList::Index first = list.NextIndex();
-  list.Use(sprite.texture, SharedMaterial().get(), list.Bounds());
+  list.Use(source.texture, material, list.Bounds());
   if (shape.IsUpright() && std::min(thickness.x, thickness.y) >= 2) {
     // Without a fringe, upright neighbours meet without a seam.
-    shape.AddCorners(list, Vec2(0), ToTint(tint));
+    shape.AddCorners(list, source, Vec2(0), ToTint(tint));
   } else {
     const Vec2 coverage = glm::min(thickness, 1.f);
     const Vec2 inset = glm::min(0.5f / thickness, 0.5f);
-    shape.AddCorners(list, inset, ToTint(tint, coverage.x * coverage.y));
-    shape.AddCorners(list, inset - 1.f / thickness, 0);
+    shape.AddCorners(list, source, inset, ToTint(tint, coverage.x * coverage.y));
+    shape.AddCorners(list, source, inset - 1.f / thickness, 0);
     list.AddRing(first, first + 4, 4);
   }
   list.AddFan(first, 4);

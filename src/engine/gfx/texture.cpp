@@ -42,11 +42,9 @@ void Texture::Update(IVec2 topLeft, const Bitmap& piece) {
                 &bitmap.rgba[bitmap.Offset(topLeft.x, topLeft.y + y)]);
   }
   ++revision;
-  if (!gl) return;
-  Bind();
-  glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, size.y - end.y, piece.size.x, piece.size.y, GL_RGBA,
-                  GL_UNSIGNED_BYTE, ToGlPixels(piece).rgba.data());
-  if (mipmaps == Mipmaps::Yes) glGenerateMipmap(GL_TEXTURE_2D);
+  const bool hadChanges = firstChangedRow <= lastChangedRow;
+  firstChangedRow = hadChanges ? std::min(firstChangedRow, topLeft.y) : topLeft.y;
+  lastChangedRow = hadChanges ? std::max(lastChangedRow, end.y - 1) : end.y - 1;
 }
 
 void Texture::Unload() {
@@ -54,21 +52,63 @@ void Texture::Unload() {
 }
 
 void Texture::Bind() {
-  if (gl) return glBindTexture(GL_TEXTURE_2D, gl.Name());
+  if (!gl) return Upload();
+  glBindTexture(GL_TEXTURE_2D, gl.Name());
+  UploadChangedRows();
+}
 
+int Texture::LevelsBelow(IVec2 pixels) const {
+  if (mipmaps == Mipmaps::No) return 0;
+  int levels = 0;
+  while (std::max(pixels.x, pixels.y) >> (levels + 1) > 0) ++levels;
+  return mipmaps == Mipmaps::Few ? std::min(levels, 4) : levels;
+}
+
+void Texture::Upload() {
   Bitmap pixels = ToGlPixels(GetBitmap());
   // OpenGL would show a texture without pixels as black.
   if (pixels.IsEmpty()) pixels = Bitmap::Filled({1, 1}, Color::clear);
-  const bool hasMipmaps = mipmaps == Mipmaps::Yes;
+  const int levels = LevelsBelow(pixels.size);
   gl = GlObject(GlObject::Kind::Texture);
   glBindTexture(GL_TEXTURE_2D, gl.Name());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+                  mipmaps == Mipmaps::No ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.size.x, pixels.size.y, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, pixels.rgba.data());
-  if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  SendLevels(std::move(pixels), -1, levels);
+  lastChangedRow = firstChangedRow - 1;
+}
+
+/// Whole rows, which keeps the copy simple; pages change seldom. The band grows to whole blocks of
+/// the coarsest level, so that its levels can be made from it alone.
+void Texture::UploadChangedRows() {
+  if (firstChangedRow > lastChangedRow) return;
+  const int block = 1 << LevelsBelow(size);
+  if (size.x % block != 0 || size.y % block != 0) return Upload();
+  const int top = firstChangedRow / block * block;
+  const int bottom = std::min(size.y, (lastChangedRow + block) / block * block);
+  Bitmap band{{size.x, bottom - top}, {}};
+  band.rgba.assign(bitmap.rgba.begin() + static_cast<std::ptrdiff_t>(bitmap.Offset(0, top)),
+                   bitmap.rgba.begin() + static_cast<std::ptrdiff_t>(bitmap.Offset(0, bottom)));
+  SendLevels(ToGlPixels(std::move(band)), size.y - bottom, LevelsBelow(size));
+  lastChangedRow = firstChangedRow - 1;
+}
+
+/// Made here rather than by OpenGL, whose software renderer takes a tenth of a second to prepare
+/// for its first mipmaps of each kind of texture.
+void Texture::SendLevels(Bitmap pixels, int fromRow, int levels) {
+  for (int level = 0;; ++level) {
+    if (fromRow < 0) {
+      glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.size.x, pixels.size.y, 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, pixels.rgba.data());
+    } else {
+      glTexSubImage2D(GL_TEXTURE_2D, level, 0, fromRow >> level, pixels.size.x, pixels.size.y,
+                      GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+    }
+    if (level == levels) return;
+    pixels = HalvedGlPixels(pixels);
+  }
 }
 
 }  // namespace kastrell

@@ -13,7 +13,8 @@ namespace kastrell {
 /// is first drawn. Texture coordinates run from (0, 0) at its lower left to (1, 1).
 class Texture {
  public:
-  enum class Mipmaps : std::uint8_t { No, Yes };
+  /// `Few` keeps four levels below the picture, for pages of pictures that lie 16 pixels apart.
+  enum class Mipmaps : std::uint8_t { No, Yes, Few };
 
   explicit Texture(Bitmap bitmap, Mipmaps mipmaps = Mipmaps::Yes);
   /// Reads the PNG file on first use. One that cannot be read is logged and shows as nothing.
@@ -23,7 +24,8 @@ class Texture {
   /// A file texture reads its file for this.
   Bitmap GetBitmap() const;
 
-  /// Overwrites the pixels from `topLeft` on, with rows counted from the top as in a Bitmap.
+  /// Overwrites the pixels from `topLeft` on, with rows counted from the top as in a Bitmap. They
+  /// reach the graphics card when the texture is next bound, with those of other updates.
   /// Throws std::out_of_range unless the piece fits a texture that was made from a bitmap.
   void Update(IVec2 topLeft, const Bitmap& piece);
   /// Frees a file texture until its next use.
@@ -35,11 +37,21 @@ class Texture {
   void Bind();
 
  private:
+  int LevelsBelow(IVec2 pixels) const;
+  void Upload();
+  void UploadChangedRows();
+  /// Level 0 and those below it; all of each level if `fromRow` is negative, else a band of whole
+  /// rows from that one, counted from the bottom.
+  static void SendLevels(Bitmap pixels, int fromRow, int levels);
+
   std::string path;
   Bitmap bitmap;  ///< Empty for a file texture.
   mutable IVec2 size;
   Mipmaps mipmaps;
   std::uint32_t revision = 0;
+  /// Rows from the top that have changed since the last upload; empty when first > last.
+  int firstChangedRow = 0;
+  int lastChangedRow = -1;
   GlObject gl;
 };
 

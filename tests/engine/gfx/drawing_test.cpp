@@ -8,6 +8,7 @@
 #include "engine/gfx/line_renderer.h"
 #include "engine/gfx/mesh_renderer.h"
 #include "engine/gfx/painter.h"
+#include "engine/gfx/picture_atlas.h"
 #include "engine/gfx/sprite_renderer.h"
 #include "engine/store/folders.h"
 #include "support/app_fixture.h"
@@ -75,6 +76,16 @@ class DrawingTest : public AppFixture {
     for (size_t i = 0; i < shot.rgba.size(); i += 4)
       count += shot.rgba[i] > 30 && shot.rgba[i] < 225;
     return count;
+  }
+
+  /// Red where it is drawn from its own picture, `distant` where from the atlas.
+  static SpriteRenderer& AddPartPicture(Color distant, Vec2 position, float side = 4) {
+    auto& part = Add<SpriteRenderer>();
+    part.sprite = {std::make_shared<Texture>(Bitmap::Filled({8, 8}, red)),
+                   Rect::Around(Vec2(0), Vec2(side)),
+                   std::make_shared<Texture>(Bitmap::Filled({40, 40}, distant))};
+    part.GetTransform().SetPosition(Vec3(position, 0));
+    return part;
   }
 
   Ref<Camera> camera = Add<Camera>();
@@ -231,6 +242,72 @@ TEST_F(DrawingTest, ShaderPatternFlipsWithThePictureAndCopiesShareADrawCall) {
   EXPECT_THAT(At(50, 95), Shows(blue));
   EXPECT_THAT(At(13, 10), Shows(red));
   EXPECT_THAT(At(17, 10), Shows(green));
+}
+
+TEST_F(DrawingTest, SmallPicturesAreDrawnFromTheirDistantCopiesAndPlainOnesShareAPage) {
+  auto& left = AddPartPicture(green, {-2.5f, 0});
+  AddPartPicture(blue, {2.5f, 0});
+  Sprite close = left.sprite;
+  close.bounds = Rect::Around(Vec2(0), Vec2(0.5f));
+  Draw([&](Painter& painter) {
+    painter.DrawSprite({{0, 0}, {20, 20}}, left.sprite, Color::white, nullptr, {{0, 0}, {0.5f, 1}});
+    painter.DrawSprite({{80, 0}, {100, 20}}, close);
+  });
+  EXPECT_THAT(At(25, 50), Shows(green));
+  EXPECT_THAT(At(75, 50), Shows(blue));
+  EXPECT_THAT(At(10, 10), Shows(green));
+  EXPECT_THAT(At(90, 10), Shows(red)) << "forty pixels a unit is too close for the atlas";
+  EXPECT_EQ(Graphics::Instance().DrawCallCount(), 2);
+
+  left.SetSharedMaterial(
+      MaterialWithShader("#include \"picture.glsl\"\nvec4 Shade(Surface s) { return s.texel; }"));
+  Draw();
+  EXPECT_THAT(At(25, 50), Shows(green)) << "from its own distant picture";
+  EXPECT_EQ(Graphics::Instance().DrawCallCount(), 2);
+
+  camera->orthographicSize = 1.2f;  // about 42 pixels a unit
+  camera->GetTransform().SetPosition({2.5f, 0, -10});
+  Draw();
+  EXPECT_THAT(At(50, 50), Shows(red));
+}
+
+TEST_F(DrawingTest, AtlasNeighboursStayApartWhenShownTiny) {
+  AddPartPicture(red, {0, 0});
+  Draw();
+  AddPartPicture(blue, {4, 4});  // placed beside it in the page, which has been sent already
+  Draw();
+  EXPECT_THAT(At(90, 90), Shows(blue));
+  camera->orthographicSize = 100;  // two pixels for the red picture's forty
+  Draw();
+  float reddest = 0;
+  for (int x = 48; x <= 51; ++x) {
+    EXPECT_LT(At(x, 50).b, 0.01f) << x;
+    reddest = std::max(reddest, At(x, 50).r);
+  }
+  EXPECT_GT(reddest, 0.2f);
+}
+
+TEST(PictureAtlasTest, PagesKeepPicturesApartAndOpenAnotherWhenFull) {
+  PictureAtlas atlas;
+  std::vector<PictureSource> places;
+  for (int i = 0; i < 10; ++i) {
+    places.push_back(atlas.Find(std::make_shared<Texture>(Bitmap::Filled({500, 590 + i}, red))));
+    ASSERT_TRUE(places.back().texture);
+  }
+  EXPECT_EQ(atlas.PageCount(), 2);
+  constexpr float gap = float{PictureAtlas::gap} / PictureAtlas::pageSide;
+  for (size_t a = 0; a < places.size(); ++a) {
+    EXPECT_TRUE(Rect({0, 0}, {1, 1}).Contains(places[a].uv.min)) << a;
+    EXPECT_TRUE(Rect({0, 0}, {1, 1}).Contains(places[a].uv.max)) << a;
+    for (size_t b = a + 1; b < places.size(); ++b) {
+      if (places[a].texture != places[b].texture) continue;
+      EXPECT_FALSE(places[a].uv.Grown(gap * 0.99f).Overlaps(places[b].uv)) << a << ", " << b;
+    }
+  }
+  const auto picture = std::make_shared<Texture>(Bitmap::Filled({8, 8}, red));
+  EXPECT_EQ(atlas.Find(picture).uv, atlas.Find(picture).uv);
+  EXPECT_FALSE(atlas.Find(std::make_shared<Texture>(Bitmap::Filled({2100, 8}, red))).texture);
+  EXPECT_FALSE(atlas.Find(nullptr).texture);
 }
 
 TEST_F(DrawingTest, FaultyShaderAndMissingPictureAreLoggedOnceAndSpareTheRest) {
