@@ -121,8 +121,8 @@ void CatalogueReader::ReadPart(const Fields& fields) {
   if (!viewBoxes.contains(drawing)) Fields::Reject("drawing", "there is no " + drawing);
   const Rect& box = viewBoxes[drawing];
   const Vec2 pivot = fields.Has("pivot") ? fields.Point("pivot") : box.Center();
-  entry.sprite = {Baked("parts/", drawing), {box.min - pivot, box.max - pivot},
-                  Baked("distant/", drawing)};
+  entry.sprite = {
+      Baked("parts/", drawing), {box.min - pivot, box.max - pivot}, Baked("distant/", drawing)};
   entry.previewSprite = {Baked("thumbnails/", drawing), entry.sprite.bounds};
 
   PartRecipe recipe;
