@@ -11,7 +11,9 @@ Stroke::Phase Stroke::Advance() {
     isUnderWay = Input::IsHeld(MouseButton::Left);
     return isUnderWay ? Phase::Held : Phase::Released;
   }
-  isUnderWay = Input::IsPressed(MouseButton::Left) && !UiEvents::IsPointerOverUi();
+  // A press that the interface took counts as one even when its control has hidden itself.
+  const bool isOnUi = UiEvents::IsPressOnUi() || UiEvents::IsPointerOverUi();
+  isUnderWay = Input::IsPressed(MouseButton::Left) && !isOnUi;
   return isUnderWay ? Phase::Pressed : Phase::None;
 }
 

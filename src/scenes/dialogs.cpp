@@ -6,9 +6,14 @@
 namespace kastrell {
 namespace {
 
-void BuildDialog(Object& root, bool hasCancel) {
+void BuildDialog(Object& root, bool hasCancel, bool hasClose = false) {
   PopupCard(root, {460, 0}, Column{.gap = 12, .padding = 24});
   auto& modal = root.Add<ModalUI>();
+  if (hasClose) {
+    Button& close = SmallButton(root, Icon::Close, "Close", 32);
+    RectOf(close).Place(Anchor::TopRight, {-8, -8}).ignoresLayout = true;
+    close.OnClick.Subscribe(modal, &ModalUI::OnModalClose);
+  }
 
   // Only a dialog that is opened with a header shows this.
   Object& header = Box(root, "Popup", Column{.gap = 12});
@@ -39,6 +44,10 @@ Template AlertModalTemplate() {
 
 Template NotificationModalTemplate() {
   return {"NotificationModal", [](Object& root) { BuildDialog(root, false); }};
+}
+
+Template ClosableNotificationModalTemplate() {
+  return {"NotificationModal", [](Object& root) { BuildDialog(root, false, true); }};
 }
 
 }  // namespace kastrell

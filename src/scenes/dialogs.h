@@ -8,5 +8,7 @@ namespace kastrell {
 Template AlertModalTemplate();
 /// A notice with OK alone.
 Template NotificationModalTemplate();
+/// The same with a close button, for a notice that may be dismissed without its OK.
+Template ClosableNotificationModalTemplate();
 
 }  // namespace kastrell

@@ -72,6 +72,23 @@ TEST_F(DrawingToolsTest, OnlyAPressOnTheCanvasStartsAStrokeAndItEndsAnywhere) {
   EXPECT_EQ(World::CountWithTag(Tags::part), shapeKindCount);
 }
 
+TEST_F(DrawingToolsTest, NoPressOnTheInterfaceDrawsInEitherLayoutByMouseOrFinger) {
+  for (const bool isTouchLayout : {false, true}) {
+    SCOPED_TRACE(isTouchLayout ? "touch layout" : "desktop layout");
+    if (isTouchLayout) UseTouchLayout();
+    Start(ShapeKind::Line);
+    for (const char* control : {"Thicker", "Thinner", "Drawing Toolbar", "Layer Box"}) {
+      SCOPED_TRACE(control);
+      Click(control);
+      AppFixture::Tap(control);
+      Drag(ScreenPosition(Find(control)), ToScreen({0, 0}));
+      EXPECT_EQ(RowCount(), 0);
+    }
+    Drag(ToScreen({0, 0}), ToScreen({3, 3}));
+    EXPECT_EQ(RowCount(), 1) << "the tool was still waiting for a press on the canvas";
+  }
+}
+
 TEST_F(DrawingToolsTest, WidthRestylesTheSelectedLineAndSurvivesAnyText) {
   SelectableUnit& line = Draw(ShapeKind::Line, {0, 0}, {3, 4});
   SelectOnly({line});

@@ -165,11 +165,11 @@ shot reopened
 canvas reopened
 [[ $(differing_pixels drawn reopened) -lt 200 ]] || fail "the reopened build looks different"
 
-# The camera button explains itself, clears the screen for framing, and its shutter exports the
-# canvas into the pictures folder.
+# The camera button explains itself, clears the screen for framing, and its shutter (left of the
+# cancel button) exports the canvas into the pictures folder.
 click 1240 28 1
 click 720 473 0.8
-click 720 762 1
+click 692 762 1
 shot exported
 for _ in $(seq 50); do
   exported=$(find "$pictures" -name '*.png' | head -1)

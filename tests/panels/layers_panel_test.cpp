@@ -6,6 +6,8 @@
 #include "engine/gfx/renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
+#include "model/catalogue/catalogue.h"
 #include "model/constants.h"
 #include "model/layer_manager.h"
 #include "model/settings_manager.h"
@@ -159,6 +161,25 @@ TEST_P(LayersPanelTest, AShapeDrawnWhileAScreenshotIsFramedGetsItsRow) {
   ASSERT_TRUE(Row(4).IsActive());
   EXPECT_EQ(Row(4).FindDescendant("LayerText")->Get<Label>()->Text(), "5");
   EXPECT_LT(ScreenPosition(Row(4)).y, ScreenPosition(Row(3)).y);
+}
+
+TEST_P(LayersPanelTest, EveryCatalogueNameFitsItsRow) {
+  std::vector<const WeaponPartSO*> parts;
+  for (const auto* part : Catalogue::Instance().parts.weaponPartSOList) {
+    if (!part->weaponPresetSO) parts.push_back(part);
+  }
+  std::ranges::sort(parts, std::greater{}, [](const auto* part) { return part->partName.size(); });
+  parts.resize(12);
+  for (const auto* part : parts) Place(part->id);
+  Step();
+  // Rows scrolled out of view are not laid out, but every row is as wide as the first.
+  const auto nameOf = [](int arrival) -> Label& {
+    return *Row(arrival).FindDescendant("PartName")->Get<Label>();
+  };
+  const float room = Ref(nameOf(0).Owner().Get<UiRect>())->LaidOutSize().x;
+  for (int arrival = 0; arrival < std::ssize(LayerManager::Instance().layerObjects); ++arrival) {
+    EXPECT_LE(nameOf(arrival).PreferredWidth(), room) << nameOf(arrival).Text();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndTouch, LayersPanelTest, testing::Bool());

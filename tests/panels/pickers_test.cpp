@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/core/text.h"
+#include "engine/gfx/camera.h"
 #include "engine/gfx/sprite_renderer.h"
 #include "engine/ui/label.h"
 #include "model/catalogue/catalogue.h"
@@ -102,6 +103,48 @@ TEST_F(PartPickerTest, OnlyTwoQuickClicksOnOneEntryPlaceIt) {
   EXPECT_EQ(PartCount(), 1);
   EXPECT_EQ(Newest().GetWeaponPartScript()->weaponPartSO->id, "pencil_barrel");
   EXPECT_FALSE(IsShown("PartPicker(Clone)"));
+}
+
+TEST_F(PartPickerTest, APlacedPresetShowsWholeBetweenThePanelsAtAnyWindowSize) {
+  const WeaponPartSO* widest = nullptr;
+  for (const auto* entry : Catalogue::Instance().parts.weaponPartSOList) {
+    const auto width = [](const WeaponPartSO* part) { return part->previewSprite.bounds.Size().x; };
+    if (entry->weaponPresetSO && (!widest || width(entry) > width(widest))) widest = entry;
+  }
+  ASSERT_TRUE(widest);
+  for (const IVec2 window : {IVec2{1440, 810}, IVec2{1280, 720}, IVec2{960, 600}}) {
+    SCOPED_TRACE(window.x);
+    Resize(window);
+    if (!IsShown("PartPicker(Clone)")) Open();
+    Click("Search");
+    Type(widest->partName);
+    Click(widest->id);
+    Click("Place");
+    StepSeconds(1);
+
+    Rect free = ScreenRect(Find("Workspace"));
+    free.min.x = ScreenRect(Find("ToolRail")).max.x;
+    free.max.x = ScreenRect(Find("Layer Box")).min.x;
+    free.max.y = ScreenRect(Find("Drawing Toolbar")).min.y;
+    free.min.y = ScreenRect(Find("Property Buttons")).max.y;
+    Rect seen = Newest().Get<Renderer>()->WorldBounds();
+    for (const auto& placed : InstanceRegistry::Instance().placedInstances) {
+      seen = seen.Including(placed->Get<Renderer>()->WorldBounds());
+    }
+    EXPECT_TRUE(free.Contains(ToScreen(seen.min)) && free.Contains(ToScreen(seen.max)))
+        << testing::PrintToString(Rect{ToScreen(seen.min), ToScreen(seen.max)}) << " in "
+        << testing::PrintToString(free);
+    EXPECT_GE(Camera::Main()->orthographicSize, 20) << "placing never zooms in";
+
+    Selection().DeselectAll();
+    for (const auto& placed : InstanceRegistry::Instance().placedInstances) {
+      Selection().Select(placed->Get<SelectableUnit>());
+    }
+    Parts().DestroySelectedPart();
+    Camera::Main()->GetTransform().SetPosition({0, 0, -10});
+    Camera::Main()->orthographicSize = 20;
+    StepSeconds(0.3f);
+  }
 }
 
 const WeaponMaterialSO& Style(std::string_view name) {

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "editing/player_input_new.h"
 #include "engine/core/png.h"
@@ -66,6 +67,44 @@ TEST_F(ScreenshotTest, FramesWithPanAndZoomThenSavesAnOpaquePictureUnderAFreeNam
   EXPECT_FALSE(IsShown("Take Screenshot"));
   EXPECT_FALSE(PlayerInput().IsPanZoomToolEnabled);
   EXPECT_TRUE(Selection().SelectedUnits.empty());
+}
+
+TEST_F(ScreenshotTest, EscapeOrACloseButtonBacksOutOfTheNoticeOrOfFramingWithoutAPicture) {
+  struct Case {
+    const char* name;
+    bool isFraming;
+    std::function<void()> leave;
+  };
+  const std::vector<Case> cases = {
+      {"Escape on the notice", false, [this] { PressKey(Key::Escape); }},
+      {"the notice's close button", false, [this] { Click("NotificationModal(Clone)/Close"); }},
+      {"Escape while framing", true, [this] { PressKey(Key::Escape); }},
+      {"the cancel button while framing", true, [this] { Click("Cancel Screenshot"); }},
+  };
+  PlayerInput().IsPanZoomToolEnabled = true;
+  for (const auto& [name, isFraming, leave] : cases) {
+    SCOPED_TRACE(name);
+    SelectableUnit& mag = Place("curved_mag");
+    SelectOnly({mag});
+    if (isFraming) {
+      StartExport();
+    } else {
+      Click("Screenshot");
+      StepSeconds(0.3f);
+    }
+    leave();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(IsShown("Save"));
+    EXPECT_FALSE(IsShown("Take Screenshot"));
+    EXPECT_FALSE(IsShown("NotificationModal(Clone)")) << "nothing to report";
+    EXPECT_TRUE(PlayerInput().IsPanZoomToolEnabled);
+    EXPECT_EQ(Selection().IsSelected(mag), !isFraming) << "only framing clears the selection";
+    EXPECT_FALSE(std::filesystem::exists(Album()));
+  }
+  SelectOnly({Newest()});
+  PressKey(Key::Escape);
+  EXPECT_EQ(Selection().GetCountOfUnitsSelected(), 1)
+      << "Escape outside the export changes nothing";
 }
 
 TEST_F(ScreenshotTest, ARefusedGalleryIsReportedAndTheEditorRestored) {

@@ -9,8 +9,9 @@ namespace kastrell {
 bool Input::IsMousePresent() { return Window::Instance().HasMouse(); }
 
 bool Input::HasPointer() {
-  if (IsPointerTouch()) return IsHeld(MouseButton::Left) || IsReleased(MouseButton::Left);
-  return IsMousePresent();
+  // A press points somewhere even from a mouse that the window does not report.
+  if (IsHeld(MouseButton::Left) || IsReleased(MouseButton::Left)) return true;
+  return !IsPointerTouch() && IsMousePresent();
 }
 
 Modifiers Input::HeldModifiers() {

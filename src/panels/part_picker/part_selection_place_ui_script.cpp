@@ -19,6 +19,7 @@ void PartSelectionPlaceUIScript::Preview(const WeaponPartSO& part, Object& entry
 void PartSelectionPlaceUIScript::Place() const {
   if (!weaponPartSO) return;
   PartFunctions::Instance().PlacePartFromSO(weaponPartSO);
+  OnPlaced.Raise(*weaponPartSO);
   ClosePopUp();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "model/catalogue/weapon_part_so.h"
@@ -12,6 +13,8 @@ class PartSelectionPlaceUIScript final : public PickerFrame {
  public:
   Ref<Image> partPreviewImagePanel;
   Ref<Button> placePartButton;
+  /// Raised with the entry once it has been placed.
+  Event<const WeaponPartSO&> OnPlaced;
 
   /// `entry` is the part's element in the list.
   void Preview(const WeaponPartSO& part, Object& entry);

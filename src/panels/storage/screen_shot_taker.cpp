@@ -7,6 +7,7 @@
 #include "editing/player_input_new.h"
 #include "engine/core/guarded.h"
 #include "engine/gfx/graphics.h"
+#include "engine/input/input.h"
 #include "engine/platform/gallery.h"
 #include "model/selection_manager.h"
 #include "shell/modal_manager.h"
@@ -24,6 +25,19 @@ void ScreenShotTaker::OnScreenshotButtonClick() {
 void ScreenShotTaker::TakeScreenshot() {
   ToggleHiddenCameraButton(false);
   StartTask(CaptureScreenshot(buildName));
+}
+
+void ScreenShotTaker::CancelFraming() {
+  if (IsFraming()) RestoreEditor();
+}
+
+void ScreenShotTaker::Update() {
+  if (!Input::IsPressed(Key::Escape)) return;
+  if (IsFraming()) {
+    CancelFraming();
+  } else if (CurrentModal) {
+    CurrentModal->Get<ModalUI>()->OnModalClose();
+  }
 }
 
 void ScreenShotTaker::TogglePanAndZoomInput(bool isOn) const {
@@ -48,12 +62,12 @@ Task ScreenShotTaker::CaptureScreenshot(std::string baseName) {
   isSaved ? OnScreenShotComplete(fileName) : OnScreenShotError();
 }
 
-void ScreenShotTaker::OnScreenShotComplete(const std::string& fileName) const {
+void ScreenShotTaker::OnScreenShotComplete(const std::string& fileName) {
   RestoreEditor();
   Notify("Image Saved!", "Screenshot saved to gallery as " + fileName);
 }
 
-void ScreenShotTaker::OnScreenShotError() const {
+void ScreenShotTaker::OnScreenShotError() {
   RestoreEditor();
   Notify("Export Failed", "The screenshot could not be saved to the gallery. Please try again.");
 }
@@ -64,8 +78,9 @@ void ScreenShotTaker::RestoreEditor() const {
   TogglePanAndZoomInput(currentPanAndZoomStatus);
 }
 
-Ref<Object> ScreenShotTaker::Notify(const std::string& title, const std::string& message) const {
-  return ModalManager::Instance().OpenModal(NotificationModalTemplate, title, message);
+Ref<Object> ScreenShotTaker::Notify(const std::string& title, const std::string& message) {
+  CurrentModal = ModalManager::Instance().OpenModal(NotificationModalTemplate, title, message);
+  return CurrentModal;
 }
 
 }  // namespace kastrell

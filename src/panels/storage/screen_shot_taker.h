@@ -19,6 +19,7 @@ class ScreenShotTaker final : public Component {
   Template NotificationModalTemplate;
   Ref<PlayerInputNew> playerInput;
   Ref<Object> HiddenCameraButton;
+  Ref<Object> CurrentModal;  ///< The notice opened last.
   std::string mobileNotificationMsg =
       "Pan and Zoom features enabled. Adjust the canvas to ensure you are capturing your build. "
       "Use pinch gesture to zoom and use a single finger to drag the screen. When complete, click "
@@ -26,18 +27,23 @@ class ScreenShotTaker final : public Component {
 
   void OnScreenshotButtonClick();
   void TakeScreenshot();
+  /// Leaves framing without a picture, as the editor was before the export.
+  void CancelFraming();
 
   void TogglePanAndZoomInput(bool isOn) const;
   void ToggleCanvasObjects(bool isShown) const { canvasObjects->SetActive(isShown); }
   void ToggleHiddenCameraButton(bool isShown) const { HiddenCameraButton->SetActive(isShown); }
 
  private:
+  /// Escape leaves framing, or else dismisses the notice.
+  void Update() override;
+  bool IsFraming() const { return HiddenCameraButton && HiddenCameraButton->IsActiveSelf(); }
   void OnModalOkClicked() const;
   Task CaptureScreenshot(std::string baseName);
-  void OnScreenShotComplete(const std::string& fileName) const;
-  void OnScreenShotError() const;
+  void OnScreenShotComplete(const std::string& fileName);
+  void OnScreenShotError();
   void RestoreEditor() const;
-  Ref<Object> Notify(const std::string& title, const std::string& message) const;
+  Ref<Object> Notify(const std::string& title, const std::string& message);
 
   bool currentPanAndZoomStatus = false;
 };

@@ -50,13 +50,15 @@ void AddScreenshotButton(EditorLayout& layout) {
   auto& taker = Object::Create("ScreenShotTaker").Add<ScreenShotTaker>();
   taker.canvasObjects = layout.hud;
   taker.playerInput = layout.playerInput;
-  taker.NotificationModalTemplate = NotificationModalTemplate();
+  taker.NotificationModalTemplate = ClosableNotificationModalTemplate();
   SmallButton(*layout.headerRight, Icon::PhotoCamera, "Screenshot", 40)
       .OnClick.Subscribe(taker, &ScreenShotTaker::OnScreenshotButtonClick);
 
   Object& shutter = Panel(*layout.canvas, "Shutter", Anchor::Bottom, Row{.padding = 4});
   SmallButton(shutter, Icon::PhotoCamera, "Take Screenshot", 56)
       .OnClick.Subscribe(taker, &ScreenShotTaker::TakeScreenshot);
+  SmallButton(shutter, Icon::Close, "Cancel Screenshot", 56)
+      .OnClick.Subscribe(taker, &ScreenShotTaker::CancelFraming);
   shutter.SetActive(false);
   taker.HiddenCameraButton = shutter;
 }

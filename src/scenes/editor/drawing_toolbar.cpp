@@ -32,6 +32,7 @@ void AddDrawingToolbar(EditorLayout& layout) {
   RegisterShapeEntries();
   Object& bar = Panel(*layout.hud, "Drawing Toolbar", Anchor::TopLeft, Row{.gap = 6});
   RectOf(bar).position = {108, -metrics::headerHeight - metrics::margin};
+  layout.drawingToolbar = bar;
 
   auto& tools = bar.Add<DrawingTools>();
   tools.drawObjectManager = Object::Create("DrawObjectManager").Add<DrawObjectManager>();

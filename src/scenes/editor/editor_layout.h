@@ -23,6 +23,8 @@ struct EditorLayout {
   Ref<Object> headerRight;
   Ref<Object> workspace;  ///< The part of the hud below the header. Panels hang on its edges.
   Ref<Object> toolRail;
+  Ref<Object> drawingToolbar;
+  Ref<Object> layersBox;  ///< Hidden while the layers window is off.
 
   Ref<Button> addPartButton;
   Ref<Button> selectToolButton;

@@ -61,11 +61,11 @@ void BuildEditorScene() {
   AddPanAndZoomPanel(layout);
 
   // Panels.
-  AddPartPicker(layout);
   AddPropertiesPanels(layout);
   AddSelectionFrame(layout);
   AddDrawingToolbar(layout);
-  AddLayersWindow(*layout.hud, layout.isTouch);
+  layout.layersBox = AddLayersWindow(*layout.hud, layout.isTouch);
+  AddPartPicker(layout);  // After the panels that a placed preset is kept clear of.
   AddScreenshotButton(layout);
   AddSettingsButton(*layout.headerRight);
   AddSaveButton(layout);

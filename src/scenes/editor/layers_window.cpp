@@ -11,10 +11,13 @@
 namespace kastrell {
 namespace {
 
-constexpr float width = 272;
+constexpr float width = 272;  // In the desktop layout.
+// Right of the rows: a scroll bar, or room for a finger to scroll by. The touch panel is wider by
+// the difference, so that names have the same room in both.
+constexpr float desktopGutter = 8;
+constexpr float touchGutter = 32;
 constexpr float roomBelow = 100;  // For the active tool's panel on a narrow screen.
 
-/// `gutter` is left free on the right, for the scroll bar or for a finger to scroll by.
 template <class RowKind>
 Template RowTemplate(bool hasPicture, float gutter) {
   return {"LayerSlot", [=](Object& row) {
@@ -48,8 +51,8 @@ void AddSwitch(Object& header, std::string name, Icon first, Icon second,
 
 LayersPanel& AddTouchPanel(Object& root, Object& header) {
   auto& panel = root.Add<LayerUI>();
-  panel.layerSlot = RowTemplate<DraggableLayer>(true, 32);
-  panel.layerSlotCollapsed = RowTemplate<DraggableLayer>(false, 32);
+  panel.layerSlot = RowTemplate<DraggableLayer>(true, touchGutter);
+  panel.layerSlotCollapsed = RowTemplate<DraggableLayer>(false, touchGutter);
   AddSwitch(header, "Collapse", Icon::Menu, Icon::Image, [&panel] {
     panel.ToggleExpandCollapseLayerSlots();
     return panel.IsCollapsed();
@@ -59,15 +62,16 @@ LayersPanel& AddTouchPanel(Object& root, Object& header) {
 
 LayersPanel& AddDesktopPanel(Object& root) {
   auto& panel = root.Add<LayerUIPC>();
-  panel.layerSlot = RowTemplate<DraggableLayerPC>(true, 8);
+  panel.layerSlot = RowTemplate<DraggableLayerPC>(true, desktopGutter);
   return panel;
 }
 
 }  // namespace
 
-void AddLayersWindow(Object& hud, bool isTouch) {
+Object& AddLayersWindow(Object& hud, bool isTouch) {
   const float top = metrics::headerHeight + metrics::margin;
-  Object& root = AddElement(hud, "Layers", Anchor::RightEdge, {width, -top - roomBelow});
+  const float panelWidth = width + (isTouch ? touchGutter - desktopGutter : 0);
+  Object& root = AddElement(hud, "Layers", Anchor::RightEdge, {panelWidth, -top - roomBelow});
   RectOf(root).position = {-metrics::margin, (roomBelow - top) / 2};
   root.SetTag(Tags::layerGridUI);
 
@@ -98,6 +102,7 @@ void AddLayersWindow(Object& hud, bool isTouch) {
   panel.layerPanel = body;
   panel.scrollPane =
       isTouch ? ScrollArea(body, "Layer List") : ScrollArea(body, "Layer List", Column{});
+  return box;
 }
 
 }  // namespace kastrell

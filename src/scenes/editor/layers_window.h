@@ -4,7 +4,8 @@
 
 namespace kastrell {
 
-/// The layers panel on the right of the editor, in its touch or its desktop form.
-void AddLayersWindow(Object& hud, bool isTouch);
+/// The layers panel on the right of the editor, in its touch or its desktop form. Returns the part
+/// that the layers-window setting shows and hides.
+Object& AddLayersWindow(Object& hud, bool isTouch);
 
 }  // namespace kastrell

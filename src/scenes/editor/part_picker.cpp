@@ -1,5 +1,6 @@
 #include "scenes/editor/part_picker.h"
 
+#include "engine/gfx/camera.h"
 #include "engine/ui/popup_opener.h"
 #include "model/catalogue/catalogue.h"
 #include "model/tags.h"
@@ -7,6 +8,8 @@
 #include "panels/part_picker/part_selection_place_ui_script.h"
 #include "panels/part_picker/part_selection_pop_up_ui_script.h"
 #include "panels/part_picker/part_thumbnal_icon_script.h"
+#include "panels/part_picker/preset_framing.h"
+#include "panels/part_properties.h"
 #include "scenes/editor/picker_widgets.h"
 
 namespace kastrell {
@@ -105,8 +108,20 @@ void BuildPartPicker(Object& root) {
 }  // namespace
 
 void AddPartPicker(EditorLayout& layout) {
-  auto& opener =
-      layout.addPartButton->Owner().Add<PopupOpener>(Template{"PartPicker", BuildPartPicker});
+  using enum PresetFraming::Side;
+  auto& framing = layout.camera->Owner().Add<PresetFraming>();
+  framing.camera = layout.camera;
+  framing.area = layout.workspace;
+  framing.obstacles = {
+      {layout.toolRail, Left},           {layout.layersBox, Right},
+      {layout.drawingToolbar, Top},      {layout.properties->propertyButtonsPanel, Bottom},
+      {layout.scaleRotatePanel, Bottom}, {layout.panAndZoomPanel, Bottom}};
+  const Template picker{"PartPicker", [framing = Ref(framing)](Object& root) {
+                          BuildPartPicker(root);
+                          root.Get<PartSelectionPlaceUIScript>()->OnPlaced.Subscribe(
+                              *framing, &PresetFraming::Frame);
+                        }};
+  auto& opener = layout.addPartButton->Owner().Add<PopupOpener>(picker);
   layout.addPartButton->OnClick.Subscribe(opener, &PopupOpener::OpenPopup);
 }
 

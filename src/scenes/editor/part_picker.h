@@ -4,7 +4,7 @@
 
 namespace kastrell {
 
-/// Makes the Add Part button open the part picker.
+/// Makes the Add Part button open the part picker, and keeps a placed preset clear of the panels.
 void AddPartPicker(EditorLayout& layout);
 
 }  // namespace kastrell
