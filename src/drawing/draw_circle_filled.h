@@ -16,9 +16,10 @@ class DrawCircleFilled final : public DrawingTool {
   }
 
  private:
+  // Until the pointer moves, a unit circle hangs from the press, so that a tap leaves one.
   void BeginStroke(Vec3 point) override {
     startMousePosition = point;
-    ContinueStroke(point);
+    AdjustCircleScaleAndPosition(point, point + Vec3(1, 1, 0));
   }
   void ContinueStroke(Vec3 point) override {
     AdjustCircleScaleAndPosition(startMousePosition, point);

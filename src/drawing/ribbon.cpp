@@ -10,10 +10,11 @@ void Ribbon::Begin(Object& target, Vec3 point) {
   target.GetOrAdd<MeshRenderer>().mesh = mesh;
 }
 
-void Ribbon::Extend(Vec3 point, float width) {
+void Ribbon::Extend(Vec3 point, float& width) {
   if (glm::distance(point, lastMouseWorldPosition) <= 0.1f) return;
   lastMouseWorldPosition = point;
-  MeshUtils::AddLinePoint(*mesh, point, width > 0 ? width : 0.01f);
+  if (!(width > 0)) width = 0.01f;
+  MeshUtils::AddLinePoint(*mesh, point, width);
 }
 
 void Ribbon::End(Vec3 point) { MeshUtils::AddLinePoint(*mesh, point, 0); }

@@ -11,8 +11,9 @@ namespace kastrell {
 class Ribbon {
  public:
   void Begin(Object& target, Vec3 point);
-  /// Ignores a point that is no more than 0.1 from the last.
-  void Extend(Vec3 point, float width);
+  /// Ignores a point that is no more than 0.1 from the last. A width of 0 or less becomes 0.01,
+  /// for its holder too.
+  void Extend(Vec3 point, float& width);
   void End(Vec3 point);
 
   const std::shared_ptr<Mesh>& GetMesh() const { return mesh; }

@@ -94,10 +94,16 @@ TEST_F(ShapeGeometryTest, FilledShapesHangFromThePressAndTheirPicturesFillTheirC
   }
 }
 
-TEST_F(ShapeGeometryTest, TappedFilledRectangleIsAUnitSquare) {
-  const SelectableUnit& square = Tap(ShapeKind::RectangleFill, {2, 3});
-  EXPECT_THAT(HitArea(square), Spans(Vec2(2, 2), Vec2(3, 3)));
-  EXPECT_EQ(Pixel(ToScreen({2.5f, 2.5f})), Color::black);
+TEST_F(ShapeGeometryTest, TappedFilledShapesAreAUnitAcrossBelowAndRightOfThePress) {
+  for (const ShapeKind kind : {ShapeKind::RectangleFill, ShapeKind::CircleFill}) {
+    SCOPED_TRACE(ShapeEntry(kind).partName);
+    SelectableUnit& shape = Tap(kind, {2, 3});
+    EXPECT_THAT(HitArea(shape), Spans(Vec2(2, 2), Vec2(3, 3)));
+    EXPECT_EQ(Pixel(ToScreen({2.5f, 2.5f})), Color::black);
+    SelectOnly({shape});
+    Parts().DestroySelectedPart();
+    Step();
+  }
 }
 
 TEST_F(ShapeGeometryTest, FreeHandTapIsAPointAtThePress) {
@@ -105,6 +111,13 @@ TEST_F(ShapeGeometryTest, FreeHandTapIsAPointAtThePress) {
   EXPECT_THAT(mesh.vertices, testing::Each(IsAt(2, 1)));
   for (const Vec2 uv : mesh.uv) EXPECT_EQ(uv.y, 0);
   EXPECT_EQ(RowCount(), 1);
+}
+
+TEST_F(ShapeGeometryTest, FreeHandOfNoWidthTakesAHundredthAndShowsIt) {
+  Find<InputField>("Line Width").SetText("0");
+  SelectableUnit& stroke = Draw(ShapeKind::FreeDraw, {0, 0}, {3, 1});
+  SelectOnly({stroke});
+  EXPECT_EQ(Find<InputField>("Line Width").Text(), "1");
 }
 
 TEST_F(ShapeGeometryTest, FreeHandAddsAPointOnlyAfterAStepOfMoreThanATenth) {

@@ -128,10 +128,13 @@ TEST_F(NumericPanelTest, AGroupChangesAsAWholeAndOnce) {
   EXPECT_THAT(Scale(*barrel), IsAt(1, 1));
   EXPECT_EQ(group.Owner().Parent()->transform.LocalScale(), containerScale);
 
-  SelectOnly({barrel});
+  // Picking a member picks its group with all members first, and the first member ends the entry.
+  SelectableUnit& grip = Place("pistol_grip", {0, -8});
+  SelectOnly({barrel, grip});
   Enter("Rotation", "45");
   EXPECT_NEAR(Angle(group), 45, 1e-3);
   EXPECT_NEAR(Angle(*barrel), 0, 1e-3);
+  EXPECT_NEAR(Angle(grip), 0, 1e-3);
   EXPECT_EQ(group.Owner().Parent()->transform.EulerAngles().z, 0);
 }
 
