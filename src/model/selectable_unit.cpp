@@ -43,20 +43,23 @@ void SelectableUnit::OnLayerChanged(int startOrder, int newOrder) {
 }
 
 void SelectableUnit::ChangeMaterial(const MaterialPtr& material) {
-  Guarded({.place = "SelectableUnit CM", .other = " e: "}, [&] {
-    if (!material || material == currentMaterial) return;
-    OnMaterialChange(material);
-    ShowMaterial(currentMaterial);
-  });
+  Guarded({.place = "SelectableUnit CM", .other = " e: "}, [&] { SwapMaterial(material); });
 }
 
 void SelectableUnit::ChangeMaterial(const WeaponMaterial& choice) {
   Guarded({.place = "SelectableUnit CMW", .other = " e: "}, [&] {
     const WeaponMaterialSO* style = choice.weaponMaterialSO;
     if (!style || !style->material || style->material == currentMaterial) return;
-    ChangeMaterial(style->material);
+    SwapMaterial(style->material);
     if (auto* sprite = Get<SpriteRenderer>()) sprite->color = choice.matColor;
   });
+}
+
+/// Unguarded, so that a failure is reported under the calling form's name and ends that form.
+void SelectableUnit::SwapMaterial(const MaterialPtr& material) {
+  if (!material || material == currentMaterial) return;
+  OnMaterialChange(material);
+  ShowMaterial(currentMaterial);
 }
 
 void SelectableUnit::RevertToPreviousMaterial() {

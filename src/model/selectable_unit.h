@@ -92,6 +92,7 @@ class SelectableUnit final : public Component {
 
   void Record(std::shared_ptr<ICommand> command);
   void ShowMaterial(const MaterialPtr& material);
+  void SwapMaterial(const MaterialPtr& material);
 
   UnitList GroupedUnitsT;
   std::vector<std::shared_ptr<ICommand>> commandList;
