@@ -101,6 +101,7 @@ void BenchEditor::PlaceParts(int count) {
     if (!entry->weaponPresetSO) entries.push_back(entry);
   }
   std::vector<Object*> placed;
+  placed.reserve(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
     placed.push_back(PartFunctions::Instance().PlacePartFromSO(entries[i % entries.size()]));
   }

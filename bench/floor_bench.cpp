@@ -89,6 +89,7 @@ void Floor(benchmark::State& state) {
                vertices.data(), GL_STATIC_DRAW);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
+                        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes offsets as pointers
                         reinterpret_cast<const void*>(2 * sizeof(float)));
   glEnableVertexAttribArray(0);
   glEnableVertexAttribArray(1);

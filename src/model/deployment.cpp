@@ -2,6 +2,7 @@
 
 namespace kastrell {
 
+// NOLINTBEGIN(readability-redundant-string-init): each is empty unless the build sets it
 Deployment::Deployment()
     : serverUrl{SERVER_URL},
       apiKey{API_KEY},
@@ -11,5 +12,6 @@ Deployment::Deployment()
       videosUrl{VIDEOS_URL},
       platformName{PLATFORM_NAME},
       uploadBuilds{UPLOAD_BUILDS != 0} {}
+// NOLINTEND(readability-redundant-string-init)
 
 }  // namespace kastrell

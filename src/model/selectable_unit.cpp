@@ -130,7 +130,8 @@ void SelectableUnit::RemovePartSelectionIndicator() {
 }
 
 void SelectableUnit::SetGroupedUnits(const UnitList& units) {
-  const UnitList members = units;  // It may be this unit's own list.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): it may be this unit's own list
+  const UnitList members = units;
   GroupedUnitsT.clear();
   for (const auto& unit : members) AddGroupedUnit(unit);
   isGrouped = true;

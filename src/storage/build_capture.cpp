@@ -42,7 +42,7 @@ BuildRecord::Style StyleOf(const SelectableUnit& unit) {
   const bool isKnown = Catalogue::Instance().FindStyle(real->id) != nullptr;
   // A line's colour is in the material it shows, also in x-ray.
   return {isKnown ? real->id : Material::Default()->id,
-          unit.Get<SpriteRenderer>() ? real->color : *unit.Tint()};
+          unit.Get<SpriteRenderer>() ? real->color : unit.Tint().value_or(real->color)};
 }
 
 std::optional<BuildRecord::Mechanism> MechanismOf(const Object& object) {

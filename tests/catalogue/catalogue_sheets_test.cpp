@@ -45,6 +45,7 @@ struct Assembly {
 /// them in the order given.
 Assembly Assemble(const std::vector<const WeaponPartSO*>& parts, size_t root) {
   std::vector<Object*> objects;
+  objects.reserve(parts.size());
   for (const WeaponPartSO* part : parts) objects.push_back(&part->partTemplate.Instantiate());
   std::vector<size_t> joined{root};
   for (bool grew = true; grew;) {
@@ -85,6 +86,7 @@ struct Swap {
 /// has one.
 Swap Swapped(const WeaponPresetSO& base, const WeaponPresetSO& donor) {
   std::vector<const WeaponPartSO*> given;
+  given.reserve(donor.parts.size());
   for (const PartData& data : donor.parts) given.push_back(data.part);
   Swap swap;
   for (const PartData& data : base.parts) {

@@ -89,7 +89,7 @@ TEST_F(DrawObjectManagerTest, HandedOverShapesComeBackFromASavedBuild) {
     const float x = static_cast<float>(kind) * 3 - 8;
     SelectableUnit& shape = Draw(static_cast<ShapeKind>(kind), {x, 2}, {x + 2, -1});
     shape.SetTint(Color::Rgb(0x102030 * (kind + 1)));
-    drawn.emplace_back(shape.Get<Collider>()->WorldBounds(), *shape.Tint());
+    drawn.emplace_back(shape.Get<Collider>()->WorldBounds(), shape.Tint().value_or(Color::clear));
   }
   ASSERT_TRUE(SaveBuildManager::Instance().SaveInstances("Sketch", false));
   StepSeconds(0.5f);

@@ -14,7 +14,7 @@ struct ModalTest : ShellFixture {
   std::vector<std::string> answers;
 
   Ref<Object> Ask(const std::string& title) {
-    const Ref<Object> dialog = ModalManager::Instance().OpenModal(AlertModalTemplate(), title, "?");
+    Ref<Object> dialog = ModalManager::Instance().OpenModal(AlertModalTemplate(), title, "?");
     auto& modal = *dialog->Get<ModalUI>();
     modal.OnModalOKClicked.Subscribe([=, this] {
       EXPECT_TRUE(dialog->Get<Popup>()->IsClosing());

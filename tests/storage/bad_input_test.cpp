@@ -17,7 +17,7 @@ constexpr std::string_view corrupted = "Save file is corrupted!";
 
 struct BadFile {
   std::string what;
-  std::function<std::string(Json)> damage;  ///< Of a sound file with one part and one mesh.
+  std::function<std::string(const Json&)> damage;  ///< Of a sound file with one part and one mesh.
   std::string_view logged;
 };
 
@@ -27,7 +27,7 @@ std::string Changed(Json file, const Json::json_pointer& at, Json value) {
 }
 
 /// A group of the given members, each a part's index or, negated and less one, a group's.
-Json Group(const Json& file, std::vector<int> members) {
+Json Group(const Json& file, const std::vector<int>& members) {
   Json units = Json::array();
   for (const int member : members) {
     units.push_back(member >= 0 ? Json{{"isGroup", false}, {"index", member}}
@@ -51,39 +51,42 @@ std::string NestedGroups(const Json& file, int depth) {
 const std::vector<BadFile>& BadFiles() {
   using P = Json::json_pointer;
   static const std::vector<BadFile> files = {
-      {"truncated", [](Json file) { return file.dump().substr(0, 60); }, malformed},
-      {"empty", [](Json) { return std::string(); }, malformed},
-      {"binary", [](Json) { return std::string("\x89PNG\r\n\x1a\n\0\xff\xfe", 11); }, malformed},
-      {"a list of the wrong type", [](Json file) { return Changed(file, P("/weapon"), "x"); },
+      {"truncated", [](const Json& file) { return file.dump().substr(0, 60); }, malformed},
+      {"empty", [](const Json&) { return std::string(); }, malformed},
+      {"binary", [](const Json&) { return std::string("\x89PNG\r\n\x1a\n\0\xff\xfe", 11); },
        malformed},
+      {"a list of the wrong type",
+       [](const Json& file) { return Changed(file, P("/weapon"), "x"); }, malformed},
       {"a number of the wrong type",
-       [](Json file) { return Changed(file, P("/weapon/0/sortingOrder"), "front"); }, malformed},
-      {"deeply nested", [](Json) { return std::string(100000, '['); }, malformed},
-      {"groups nested too deeply", [](Json file) { return NestedGroups(file, 600); }, invalid},
+       [](const Json& file) { return Changed(file, P("/weapon/0/sortingOrder"), "front"); },
+       malformed},
+      {"deeply nested", [](const Json&) { return std::string(100000, '['); }, malformed},
+      {"groups nested too deeply", [](const Json& file) { return NestedGroups(file, 600); },
+       invalid},
       {"an unknown part",
-       [](Json file) { return Changed(file, P("/weapon/0/weaponPartSO"), "no_such_part"); },
+       [](const Json& file) { return Changed(file, P("/weapon/0/weaponPartSO"), "no_such_part"); },
        corrupted},
       {"an unknown style",
-       [](Json file) { return Changed(file, P("/materials/0/style"), "no_such_style"); },
+       [](const Json& file) { return Changed(file, P("/materials/0/style"), "no_such_style"); },
        corrupted},
-      {"a dangling material", [](Json file) { return Changed(file, P("/weapon/0/material"), 7); },
-       corrupted},
-      {"a group in itself", [](Json file) { return WithGroups(file, {{-1}}); }, corrupted},
+      {"a dangling material",
+       [](const Json& file) { return Changed(file, P("/weapon/0/material"), 7); }, corrupted},
+      {"a group in itself", [](const Json& file) { return WithGroups(file, {{-1}}); }, corrupted},
       {"a part in two groups",
-       [](Json file) {
+       [](const Json& file) {
          return WithGroups(file, {{0}, {0}});
        },
        corrupted},
       {"a mesh index out of range",
-       [](Json file) { return Changed(file, P("/mesh/0/triangles/0"), 9999); }, invalid},
+       [](const Json& file) { return Changed(file, P("/mesh/0/triangles/0"), 9999); }, invalid},
       {"a number that is not finite",
-       [](Json file) {
+       [](const Json& file) {
          std::string text = Changed(file, P("/weapon/0/placement/position/0"), 123456);
          text.replace(text.find("123456"), 6, "1e999");
          return text;
        },
        malformed},
-      {"a newer format version", [](Json file) { return Changed(file, P("/version"), 2); },
+      {"a newer format version", [](const Json& file) { return Changed(file, P("/version"), 2); },
        "This build was saved by a newer version of Kastrell"},
   };
   return files;

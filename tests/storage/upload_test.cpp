@@ -12,7 +12,6 @@ namespace kastrell {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 class UploadTest : public StorageFixture {
  protected:

@@ -167,8 +167,10 @@ bool AppFixture::StepUntil(const std::function<bool()>& condition, float seconds
   for (float spent = 0; !condition(); Step()) {
     if (HttpClient::Instance().IsBusy() && std::chrono::steady_clock::now() < networkDeadline) {
       std::this_thread::sleep_for(1ms);
-    } else if ((spent += step) > seconds) {
+    } else if (spent + step > seconds) {
       return false;
+    } else {
+      spent += step;
     }
   }
   return true;

@@ -71,7 +71,11 @@ class Event {
   using Entries = std::vector<std::shared_ptr<Entry>>;
 
   void Add(std::shared_ptr<const Trackable::Life> owner, Handler handler) {
-    if (entries.size() == entries.capacity()) DropEnded();
+    if (entries.size() == entries.capacity()) {
+      DropEnded();
+      // Unless half is free, grow: else a few ended handlers would have every add scan them all.
+      if (entries.size() > entries.capacity() / 2) entries.reserve(entries.capacity() * 2);
+    }
     entries.push_back(std::make_shared<Entry>(Entry{std::move(owner), std::move(handler)}));
   }
 

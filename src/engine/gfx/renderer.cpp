@@ -14,7 +14,7 @@ struct Arrivals final : Service<Arrivals> {
 Renderer::Renderer() : arrival(++Arrivals::Instance().count) {}
 
 void Renderer::SetSharedMaterial(MaterialPtr value) {
-  material = value ? std::move(value) : Material::Default();
+  material = value ? std::move(value) : MaterialPtr(Material::Default());
   if (ownCopy.lock() != material) ownCopy.reset();
 }
 

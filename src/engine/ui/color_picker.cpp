@@ -6,6 +6,7 @@
 namespace kastrell {
 namespace {
 
+// NOLINTNEXTLINE(bugprone-unchecked-optional-access): a colour's own hex always reads back
 Color WithEightBits(Color color) { return Color::FromHex(color.ToHex()).value(); }
 
 }  // namespace

@@ -55,6 +55,7 @@ const WeaponMaterialSO* Catalogue::FindStyle(std::string_view id) const {
   return Find(stylesById, id);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): moved into the map, through try_emplace
 const WeaponPartSO& Catalogue::AddUnlisted(WeaponPartSO entry) {
   std::string id = entry.id;
   return partsById.try_emplace(std::move(id), std::move(entry)).first->second;

@@ -47,6 +47,7 @@ void AddDisplaySettings(Object& section, SettingsUI& ui) {
   ui.selectionBoxColorPreviewButton = Swatch(section, "Selection Color");
   ui.FPSToggle = Switch(section, "Show FPS");
   std::vector<std::string> caps;
+  caps.reserve(SettingsUI::frameRateCaps.size());
   for (const int cap : SettingsUI::frameRateCaps)
     caps.push_back(cap < 0 ? "Default" : std::to_string(cap) + " FPS");
   ui.fpsDropdown = DropdownBox(Line(section, "FPS Cap"), "FPS Cap", std::move(caps));

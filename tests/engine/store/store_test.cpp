@@ -41,7 +41,8 @@ TEST(FoldersTest, PicturesFollowTheEnvironmentThenTheUsersSettings) {
   std::filesystem::create_directories(config);
   std::ofstream(config + "/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-  const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  const char* const given = std::getenv("HOME");
+  const std::string home = given ? given : "";
   setenv("HOME", "/home/someone", 1);
   unsetenv("XDG_PICTURES_DIR");
   EXPECT_EQ(Folders::Locate().pictures, "/home/someone/Bilder");

@@ -23,6 +23,7 @@ class [[nodiscard]] Answer {
   void await_suspend(std::coroutine_handle<> waiting) const {
     Until([this] { return await_ready(); }).await_suspend(waiting);
   }
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): resumed only once given; throws if not
   T await_resume() const { return value->value(); }
 
  private:
