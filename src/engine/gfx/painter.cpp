@@ -163,7 +163,8 @@ void Painter::FillGradient(const Rect& rect, const CornerColors& colors) {
 void Painter::DrawSprite(const Rect& rect, const Sprite& sprite, Color tint,
                          const Material* material, const Rect& uv) {
   if (material) tint = tint * material->color;
-  if (!sprite) return;
+  // Before the picture is chosen, which may read one into the atlas for nothing.
+  if (!sprite || !IsVisible(rect)) return;
   const Vec2 pixelsPerUnit = glm::abs(rect.Size() / sprite.bounds.Size());
   const PictureSource source = PictureAtlas::Instance().SourceFor(
       sprite, std::max(pixelsPerUnit.x, pixelsPerUnit.y), material);
