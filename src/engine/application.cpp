@@ -16,6 +16,7 @@
 #include "engine/platform/app_control.h"
 #include "engine/platform/http_client.h"
 #include "engine/platform/window.h"
+#include "engine/store/safe_writer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_events.h"
 
@@ -38,6 +39,7 @@ Application::Application(const std::function<void()>& providePlatform) {
   // Services end youngest first, and the others may log until they do.
   Log::Instance();
   providePlatform();
+  SafeWriter::RemoveLeftovers();
   Screen::SetSize(Window::Instance().Size());
   Graphics& graphics = Graphics::Instance();
   Window::Instance().OnExposed.Subscribe([&graphics] { graphics.ForceRedraw(); });

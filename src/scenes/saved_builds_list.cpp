@@ -64,6 +64,7 @@ void AddSavedBuildsList(LoadBuildLayout& layout) {
   manager.sceneHandler = layout.sceneHandler;
   manager.headerVersionText = layout.versionText;
   manager.alertModalTemplate = AlertModalTemplate();
+  manager.notificationModalTemplate = NotificationModalTemplate();
   manager.loadBuildListItemTemplate = {"Build Row", BuildRow};
 
   Object& content =

@@ -17,7 +17,8 @@ Task CloudFileClient::UploadFile(std::string path) {
   form.push_back({"putFile", path});
   form.push_back({"timestamp", std::to_string(timestamp.count())});
   form.push_back({"user", GetUser("", "")});
-  form.push_back({"data", std::move(bytes), "data.dat", "multipart/form-data"});
+  // A file part typed as a whole multipart form makes standard parsers misread the request.
+  form.push_back({"data", std::move(bytes), "data.dat", "application/octet-stream"});
   WebRequest request = WebRequest::PostMultipart(url, std::move(form));
   request.timeout = timeout;
   co_await request.Send();

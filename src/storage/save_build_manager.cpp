@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "engine/core/errors.h"
 #include "engine/core/guarded.h"
 #include "engine/core/png.h"
@@ -18,6 +20,10 @@
 
 namespace kastrell {
 namespace {
+
+/// A preview is 512 × 512, or the screen when it was uploaded; a few bytes claiming far more would
+/// hold up each click on the build's row.
+constexpr size_t largestPreviewArea = size_t{4096} * 4096;
 
 std::string FailureText(FileError::Kind kind) {
   switch (kind) {
@@ -89,8 +95,12 @@ bool SaveBuildManager::LoadInstances(const std::string& name) {
     Log::Info("[SaveBuildManager] Build file not found: " + name);
     return false;
   }
+  // The file may be sound: it is the name that no build may have.
+  if (const auto problem = BuildNameProblem(name)) {
+    Log::Error(fmt::format("[SaveBuildManager] {} cannot be opened: {}", name, *problem));
+    return false;
+  }
   return Attempt([&name] {
-    CheckName(name);
     const BuildRecord build = ParseBuild(DataFiles::ReadBytes(BuildPath(name)));
     for (const std::string& key : build.missingKeys) LogMissingKey(key, name);
     RestoreBuild(build);
@@ -103,7 +113,11 @@ bool SaveBuildManager::DeleteSaveFile(const std::string& name) {
 
 bool SaveBuildManager::DeleteListedFile(const std::string& fileName) {
   return Attempt([&fileName] {
-    CheckName(fileName);
+    // Any name that a listing gives may go, whether or not a build could be saved under it.
+    if (fileName.empty() || fileName.find('/') != std::string::npos || fileName == "." ||
+        fileName == "..") {
+      throw FileError(FileError::Kind::InvalidArgument, fileName + " is not a file of the folder");
+    }
     DataFiles::Delete(Constants::WeaponBuildSaveDirectory + fileName);
   });
 }
@@ -114,7 +128,7 @@ std::vector<std::string> SaveBuildManager::GetAllSaveFileNames(const std::string
 
 std::optional<Bitmap> SaveBuildManager::GetImagePreviewLocal(const std::string& name) {
   if (!DataFiles::Exists(PreviewPath(name))) return std::nullopt;
-  return DataFiles::LoadPng(PreviewPath(name));
+  return DataFiles::LoadPng(PreviewPath(name), largestPreviewArea);
 }
 
 void SaveBuildManager::OnScreenshotCaptured(const std::string& name, const Bitmap& picture) {
@@ -144,29 +158,30 @@ Task SaveBuildManager::CloudUploadSaveFile(std::string name) {
   client.AddPOSTField("isPublic", "1");
   client.AddPOSTField("isActive", "1");
   client.AddPOSTField("deviceUniqueIdentifier", Device::Instance().Info().uniqueIdentifier);
+  // The picture shows the canvas as it was saved, however long the server takes to answer.
+  co_await EndOfFrame();
+  std::optional<Bitmap> picture = CapturePreview(name);
   co_await client.UploadFile(BuildPath(name));
 
   if (client.isError()) {
-    Log::Error(client.error);
-    taskRunner().StartTask(CapturePreview(name, "", false));
-  } else if (client.insertID) {
-    taskRunner().StartTask(CapturePreview(name, *client.insertID, true));
-  } else {
+    ReportUploadFailure(client.error);
+  } else if (!client.insertID) {
     Log::Error(" NO INSERT ID SET!");
+  } else if (picture) {
+    taskRunner().StartTask(UploadImage(std::move(*picture), name, *client.insertID));
   }
 }
 
-Task SaveBuildManager::CapturePreview(std::string name, std::string insertId, bool upload) {
-  co_await EndOfFrame();
+std::optional<Bitmap> SaveBuildManager::CapturePreview(const std::string& name) {
   if (!renderCamera) {
     Log::Info("MISSING renderTexture reference");
-    co_return;
+    return std::nullopt;
   }
   UpdateCameraSettings();
   renderCamera->Render();
   Bitmap picture = renderCamera->target->ReadPixels();
   Guarded([&] { DataFiles::SavePng(PreviewPath(name), picture, false); });
-  if (upload) taskRunner().StartTask(UploadImage(std::move(picture), name, insertId));
+  return picture;
 }
 
 void SaveBuildManager::UpdateCameraSettings() const {
@@ -175,6 +190,18 @@ void SaveBuildManager::UpdateCameraSettings() const {
   renderCamera->orthographicSize = view.orthographicSize;
   renderCamera->backgroundColor = view.backgroundColor.WithAlpha(1);
   renderCamera->GetTransform().SetPosition(view.GetTransform().Position());
+}
+
+void SaveBuildManager::ReleaseUploadFailures() {
+  isHoldingUploadFailures = false;
+  for (std::string& error : std::exchange(heldUploadFailures, {})) {
+    ReportUploadFailure(std::move(error));
+  }
+}
+
+void SaveBuildManager::ReportUploadFailure(std::string error) {
+  if (isHoldingUploadFailures) return heldUploadFailures.push_back(std::move(error));
+  Log::Error(error);
 }
 
 Task SaveBuildManager::UploadImage(Bitmap picture, std::string name, std::string insertId) {

@@ -34,6 +34,11 @@ class SaveBuildManager final : public Service<SaveBuildManager> {
   static std::optional<Bitmap> GetImagePreviewLocal(const std::string& name);
   static void OnScreenshotCaptured(const std::string& name, const Bitmap& picture);
 
+  /// While held, an upload's failure waits to be logged, so that the user first hears that the
+  /// build was saved.
+  void HoldUploadFailures() { isHoldingUploadFailures = true; }
+  void ReleaseUploadFailures();
+
   // Of the last save; 0 when it failed.
   int GetInstanceSavedCount() const { return InstancesSavedCount; }
   int GetMaterialsSavedCount() const { return MaterialsSavedCount; }
@@ -45,13 +50,17 @@ class SaveBuildManager final : public Service<SaveBuildManager> {
   const ClassB& taskRunner();
   void WriteBuild(const std::string& name);
   Task CloudUploadSaveFile(std::string name);
-  Task CapturePreview(std::string name, std::string insertId, bool upload);
+  /// Writes the picture file too. Nothing without a capture camera.
+  std::optional<Bitmap> CapturePreview(const std::string& name);
   void UpdateCameraSettings() const;
+  void ReportUploadFailure(std::string error);
   static Task UploadImage(Bitmap picture, std::string name, std::string insertId);
 
   int InstancesSavedCount = 0;
   int MaterialsSavedCount = 0;
   Ref<ClassB> taskRunnerWorker;
+  bool isHoldingUploadFailures = false;
+  std::vector<std::string> heldUploadFailures;
 };
 
 }  // namespace kastrell

@@ -1,7 +1,11 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 
+#include "engine/core/png.h"
 #include "engine/core/scene_manager.h"
 #include "engine/store/data_files.h"
 #include "engine/ui/button.h"
@@ -157,13 +161,66 @@ TEST_F(SavedBuildsTest, WithoutBuildsOffersANewOne) {
 TEST_F(SavedBuildsTest, ADamagedPictureLeavesItsRowWithoutOne) {
   SaveMagazines("Sound", 1);
   SaveMagazines("Damaged", 1);
-  WriteDataFile("Damaged.png", "\x89PNG garbage");
+  // A few bytes that claim sixteen million pixels would hold up every click on the row.
+  constexpr int side = 4097;
+  const Bitmap huge{IVec2(side), std::vector<std::uint8_t>(size_t{side} * side * 4)};
   ExpectError("[LoadBuildManager] Error getting preview sprite: ");
+  for (const std::string& picture : {std::string("\x89PNG garbage"), EncodePng(huge, false)}) {
+    WriteDataFile("Damaged.png", picture);
+    OpenScreen();
+    EXPECT_FALSE(Preview().sprite.texture);
+    Click(Row("Damaged"));
+    EXPECT_FALSE(Preview().sprite.texture);
+    Click(Row("Sound"));
+    EXPECT_EQ(TextOf("Preview Name"), "Sound");
+    EXPECT_EQ(RowNames().size(), 2);
+  }
+}
+
+TEST_F(SavedBuildsTest, AFileWhoseDateCannotBeReadCostsOnlyThatDate) {
+  SaveMagazines("Ahead", 1);
+  SaveMagazines("Behind", 2);
+  // 2300-01-01, past what the clock's type holds.
+  const timespec times[2] = {{0, UTIME_OMIT}, {10413792000, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, DataPath(BuildPath("Ahead")).c_str(), times, 0), 0);
   OpenScreen();
-  EXPECT_FALSE(Preview().sprite.texture);
-  Click(Row("Sound"));
-  EXPECT_EQ(TextOf("Preview Name"), "Sound");
-  EXPECT_EQ(RowNames().size(), 2);
+  EXPECT_THAT(RowNames(), ElementsAre("Ahead", "Behind"));
+  EXPECT_EQ(Row("Ahead").FindDescendant("Date")->Get<Label>()->Text(), "");
+  EXPECT_THAT(Row("Behind").FindDescendant("Date")->Get<Label>()->Text(), testing::EndsWith("UTC"));
+
+  Choose(Row("Ahead"), "Load");
+  ASSERT_TRUE(StepUntil([] { return IsShown("Save"); }));
+  EXPECT_EQ(PartCount(), 1);
+}
+
+TEST_F(SavedBuildsTest, AFileNamedElsewhereSaysWhatIsWrongAndCanBeDeleted) {
+  SaveMagazines("Sound", 1);
+  const std::string build = ReadDataFile(BuildPath("Sound"));
+  struct Case {
+    std::string name;
+    std::string problem;
+  };
+  const std::vector<Case> cases = {
+      {"back\\slash", "Build name cannot contain / or \\."},
+      {"tab\there", "Build name cannot contain control characters."},
+  };
+  for (const auto& [name, problem] : cases) {
+    SCOPED_TRACE(problem);
+    WriteDataFile(BuildPath(name), build);
+    OpenScreen();
+    Choose(Row(name), "Load");
+    EXPECT_EQ(NoticeTitle(), "Cannot Open Build");
+    EXPECT_THAT(NoticeMessage(), testing::HasSubstr(problem));
+    Click("NotificationModal(Clone)/OK");
+    StepSeconds(0.3f);
+    EXPECT_EQ(SceneManager::Instance().ActiveSceneName(), Constants::LoadBuildSceneName);
+
+    Choose(Row(name), "Delete");
+    Click("AlertModal(Clone)/OK");
+    StepSeconds(0.3f);
+    EXPECT_THAT(RowNames(), ElementsAre("Sound"));
+    EXPECT_FALSE(std::filesystem::exists(DataPath(BuildPath(name))));
+  }
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(UploadTest, PostsTheBuildThenAPictureOfTheViewWithItsInsertId) {
   const FormField& data = build.Field("data");
   EXPECT_EQ(data.value, ReadDataFile(BuildPath("Two Parts")));
   EXPECT_EQ(data.fileName, "data.dat");
-  EXPECT_EQ(data.contentType, "multipart/form-data");
+  EXPECT_EQ(data.contentType, "application/octet-stream");
 
   ASSERT_EQ(Pictures().size(), 1);
   const auto picture = Pictures()[0];
@@ -124,8 +124,65 @@ TEST_F(UploadTest, AServerThatNeverAnswersHoldsUpNeitherFramesNorLeaving) {
 
   LoadScene(Constants::MainMenuSceneName);
   EXPECT_EQ(SceneManager::Instance().ActiveSceneName(), Constants::MainMenuSceneName);
+  EXPECT_TRUE(DataFiles::Exists("Waiting.png"));
   Restart();
   EXPECT_TRUE(Pictures().empty());
+}
+
+TEST_F(UploadTest, ThePictureShowsTheCanvasAsSavedHoweverLateTheServerAnswers) {
+  server.HoldAnswers(true);
+  SelectableUnit& magazine = Place("curved_mag", {2, -3});
+  Place("upper_receiver", {0, 2});
+  Step();
+  const Bitmap view = Screenshot();
+  OpenSaveDialog("Held");
+  PressSave();
+  Step();
+  ASSERT_TRUE(DataFiles::Exists("Held.png"));
+  const std::string written = ReadDataFile("Held.png");
+
+  ASSERT_TRUE(StepUntil([] { return !IsShown("Save Dialog(Clone)"); }, 5));
+  SelectOnly({magazine});
+  PressKey(Key::Delete);
+  Step();
+  const IVec2 at(ToScreen({2, -3}));
+  const auto pixel = [&at](const Bitmap& bitmap) {
+    return bitmap.At(at.x, bitmap.size.y - 1 - at.y);
+  };
+  ASSERT_NE(pixel(Screenshot()), pixel(view)) << "the magazine must have been visible";
+
+  server.HoldAnswers(false);
+  FinishRequests();
+  FinishRequests();
+  ASSERT_EQ(Pictures().size(), 1);
+  const std::string sent = Pictures()[0].Field("image").value;
+  EXPECT_EQ(ReadDataFile("Held.png"), written);
+  EXPECT_EQ(DecodePng(sent), DecodePng(written));
+  EXPECT_EQ(pixel(DecodePng(sent)), pixel(view));
+}
+
+TEST_F(UploadTest, AFailedUploadIsToldOnlyOnceTheSaveHasBeen) {
+  server.Answer("vrxCloud.php", 500, "");
+  const std::string told = "Server returned 500 error with no message";
+  ExpectError(told);
+  Place("curved_mag");
+  OpenSaveDialog("Refused");
+  PressSave();
+
+  bool wasSavedFirst = false;
+  ASSERT_TRUE(StepUntil([&wasSavedFirst] {
+    if (IsShown("Save Dialog(Clone)") && SaveCaption() == "Build Saved!") wasSavedFirst = true;
+    return IsShown("ErrorWindow");
+  }));
+  EXPECT_TRUE(wasSavedFirst);
+  EXPECT_THAT(TextOf("ErrorWindow/ErrorText"), testing::StartsWith("Error: " + told));
+  EXPECT_TRUE(DataFiles::Exists(BuildPath("Refused")));
+  EXPECT_TRUE(DataFiles::Exists("Refused.png"));
+
+  FinishRequests();
+  const auto reports = server.Requests("/ErrorLog.php");
+  ASSERT_EQ(reports.size(), 1);
+  EXPECT_THAT(reports[0].Field("errorText").value, testing::StartsWith("Error: " + told));
 }
 
 }  // namespace

@@ -40,7 +40,9 @@ std::vector<std::uint8_t> WithoutAlpha(const std::vector<std::uint8_t>& rgba) {
 
 }  // namespace
 
-Bitmap DecodePng(std::string_view bytes) {
+Bitmap DecodePng(std::string_view bytes) { return DecodePng(bytes, maxPixelBytes / 4); }
+
+Bitmap DecodePng(std::string_view bytes, size_t largestArea) {
   const Codec codec(spng_ctx_new(0), spng_ctx_free);
   Check(spng_set_image_limits(codec.get(), maxSide, maxSide));
   Check(spng_set_chunk_limits(codec.get(), maxChunkBytes, maxChunkBytes));
@@ -49,6 +51,11 @@ Bitmap DecodePng(std::string_view bytes) {
   spng_ihdr header{};
   size_t length = 0;
   Check(spng_get_ihdr(codec.get(), &header));
+  if (size_t{header.width} * header.height > largestArea) {
+    throw FileError(FileError::Kind::Malformed,
+                    fmt::format("A picture of {} × {} pixels is larger than expected", header.width,
+                                header.height));
+  }
   Check(spng_decoded_image_size(codec.get(), SPNG_FMT_RGBA8, &length));
   if (length > maxPixelBytes) Check(SPNG_EOVERFLOW);
 

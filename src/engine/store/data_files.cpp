@@ -79,6 +79,10 @@ void WriteBytes(std::string_view path, std::string_view bytes) {
 
 Bitmap LoadPng(std::string_view path) { return DecodePng(ReadBytes(path)); }
 
+Bitmap LoadPng(std::string_view path, size_t largestArea) {
+  return DecodePng(ReadBytes(path), largestArea);
+}
+
 void SavePng(std::string_view path, const Bitmap& bitmap, bool withAlpha) {
   WriteBytes(path, EncodePng(bitmap, withAlpha));
 }

@@ -27,6 +27,8 @@ void Delete(std::string_view path);
 [[nodiscard]] std::string ReadBytes(std::string_view path);
 void WriteBytes(std::string_view path, std::string_view bytes);
 [[nodiscard]] Bitmap LoadPng(std::string_view path);
+/// Refuses a picture of more than `largestArea` pixels as damaged, without decoding it.
+[[nodiscard]] Bitmap LoadPng(std::string_view path, size_t largestArea);
 void SavePng(std::string_view path, const Bitmap& bitmap, bool withAlpha = true);
 
 }  // namespace DataFiles

@@ -4,6 +4,9 @@
 #include <fmt/core.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <random>
 
@@ -24,12 +27,16 @@ bool AreOnOneDevice(const std::string& a, const std::string& b) {
          first.st_dev == second.st_dev;
 }
 
+constexpr std::string_view temporaryPrefix = ".saving-";
+constexpr std::chrono::minutes leftoverAge{1};
+
 /// In the data folder's root where a rename allows it, so that what a crash leaves behind never
 /// turns up among the builds.
 std::string TemporaryPath(const std::string& folder) {
   const std::string& data = Folders::Data();
   const bool usesRoot = folder.starts_with(data + '/') && AreOnOneDevice(folder, data);
-  return fmt::format("{}/.saving-{:08x}", usesRoot ? data : folder, std::random_device()());
+  return fmt::format("{}/{}{:08x}", usesRoot ? data : folder, temporaryPrefix,
+                     std::random_device()());
 }
 
 bool WriteAll(const FileDescriptor& file, std::string_view bytes) {
@@ -39,6 +46,14 @@ bool WriteAll(const FileDescriptor& file, std::string_view bytes) {
     bytes.remove_prefix(count);
   }
   return true;
+}
+
+bool IsTemporaryName(std::string_view name) {
+  if (!name.starts_with(temporaryPrefix)) return false;
+  name.remove_prefix(temporaryPrefix.size());
+  return name.size() == 8 && std::ranges::all_of(name, [](char digit) {
+           return std::isdigit(static_cast<unsigned char>(digit)) || (digit >= 'a' && digit <= 'f');
+         });
 }
 
 /// Makes the rename durable. The new file is in place already, so a failure is not worth reporting.
@@ -76,6 +91,22 @@ void SafeWriter::Write(const std::string& path, std::string_view bytes) {
     ThrowFileError("write", path, error);
   }
   FlushFolder(folder);
+}
+
+void SafeWriter::RemoveLeftovers() {
+  const auto oldest = fs::file_time_type::clock::now() - leftoverAge;
+  std::error_code error;
+  // A write falls back to its own folder when the root is on another device.
+  fs::recursive_directory_iterator entry(Folders::Data(),
+                                         fs::directory_options::skip_permission_denied, error);
+  for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+    std::error_code ignored;
+    if (!entry->is_regular_file(ignored) || !IsTemporaryName(entry->path().filename().native())) {
+      continue;
+    }
+    const auto written = entry->last_write_time(ignored);
+    if (!ignored && written < oldest) fs::remove(entry->path(), ignored);
+  }
 }
 
 }  // namespace kastrell

@@ -20,6 +20,9 @@ class SafeWriter final : public Service<SafeWriter> {
 
   /// Replaces the file at the absolute `path` and makes missing folders. Throws FileError.
   static void Write(const std::string& path, std::string_view bytes);
+  /// Removes from the data folder what writes that were killed midway left behind. Files younger
+  /// than a minute may belong to a write under way in another run, and stay.
+  static void RemoveLeftovers();
 };
 
 }  // namespace kastrell

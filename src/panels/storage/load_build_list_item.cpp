@@ -11,8 +11,10 @@ namespace kastrell {
 void LoadBuildListItem::AddValues(SaveFile saveFile) {
   file = std::move(saveFile);
   BuildNameText->SetText(file.fileName);
-  const std::time_t date = std::chrono::system_clock::to_time_t(file.saveDate);
-  DateTimeText->SetText(fmt::format("{:%Y-%m-%d %H:%M:%S} UTC", fmt::gmtime(date)));
+  if (file.saveDate) {
+    const std::time_t date = std::chrono::system_clock::to_time_t(*file.saveDate);
+    DateTimeText->SetText(fmt::format("{:%Y-%m-%d %H:%M:%S} UTC", fmt::gmtime(date)));
+  }
   LoadButton->SetInteractable(file.IsBuild());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -14,9 +15,9 @@ class LoadBuildManager;
 
 /// A file of the builds' folder.
 struct SaveFile {
-  std::string fileName;    ///< The build's name.
-  std::string listedName;  ///< With its ending.
-  std::chrono::system_clock::time_point saveDate;
+  std::string fileName;                                           ///< The build's name.
+  std::string listedName;                                         ///< With its ending.
+  std::optional<std::chrono::system_clock::time_point> saveDate;  ///< None when unreadable.
 
   /// False for a stray file, which must not stand in for a build of the same name.
   bool IsBuild() const { return fileName != listedName; }

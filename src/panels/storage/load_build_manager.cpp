@@ -1,5 +1,6 @@
 #include "panels/storage/load_build_manager.h"
 
+#include "engine/core/errors.h"
 #include "engine/core/guarded.h"
 #include "engine/core/text.h"
 #include "engine/store/data_files.h"
@@ -10,6 +11,7 @@
 #include "shell/modal_manager.h"
 #include "shell/modal_ui.h"
 #include "shell/scene_handler.h"
+#include "storage/build_name.h"
 #include "storage/game_manager.h"
 #include "storage/save_build_manager.h"
 
@@ -22,6 +24,16 @@ std::string WithoutEnding(std::string name) {
   return name;
 }
 
+/// A date beyond what the clock holds, or a file gone since the listing, costs only the date.
+std::optional<std::chrono::system_clock::time_point> DateOf(const std::string& path) {
+  try {
+    return DataFiles::LastWriteTime(path);
+  } catch (const FileError& error) {
+    Log::Info(std::string("[LoadBuildManager] ") + error.what());
+    return std::nullopt;
+  }
+}
+
 ErrorPrefixes AnyFailure(std::string_view text) { return {text, "", "", ""}; }
 
 }  // namespace
@@ -31,8 +43,7 @@ std::vector<SaveFile> LoadBuildManager::GetSavedBuildsLocal() {
   Guarded(AnyFailure("Unknown Error Detected: "), [&files] {
     const std::string& folder = Constants::WeaponBuildSaveDirectory;
     for (const std::string& name : SaveBuildManager::GetAllSaveFileNames(folder)) {
-      const auto date = DataFiles::LastWriteTime(folder + name);
-      files.push_back({WithoutEnding(name), name, date});
+      files.push_back({WithoutEnding(name), name, DateOf(folder + name)});
     }
   });
   return files;
@@ -40,6 +51,13 @@ std::vector<SaveFile> LoadBuildManager::GetSavedBuildsLocal() {
 
 void LoadBuildManager::LoadBuild(const std::string& name) const {
   if (SceneHandler::IsChangingScene()) return;
+  // A file copied in from elsewhere can have a name that no build may have.
+  if (const auto problem = BuildNameProblem(name)) {
+    ModalManager::Instance().OpenModal(notificationModalTemplate, "Cannot Open Build",
+                                       name + " cannot be opened under this name. " + *problem +
+                                           " Rename the file, or delete it here.");
+    return;
+  }
   GameManager::Instance().SaveFileToLoad = name;
   sceneHandler->LoadSceneWithProgressBar(Constants::WeaponBuildSceneName);
 }

@@ -21,6 +21,7 @@ class LoadBuildManager final : public Component {
   Ref<Object> mainContentPanel;
   Ref<Object> contentPanel;
   Template alertModalTemplate;
+  Template notificationModalTemplate;
   Ref<InputField> searchText;
   Ref<Label> headerVersionText;
   Ref<Image> previewImage;

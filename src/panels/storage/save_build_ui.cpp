@@ -83,7 +83,10 @@ Task SaveBuildUI::SaveBuild(std::string name, bool closesAtOnce) {
   co_await EndOfFrame();
   if (isDebug) Log::Info("[SaveBuildUI]: SaveBuild called!");
   ShowSaving(true);
-  if (!SaveBuildManager::Instance().SaveInstances(name, saveToCloud)) {
+  SaveBuildManager& storage = SaveBuildManager::Instance();
+  storage.HoldUploadFailures();
+  if (!storage.SaveInstances(name, saveToCloud)) {
+    storage.ReleaseUploadFailures();
     ShowSaving(false);
     Notify("Save Failed", name +
                               " could not be saved. Any earlier save is unchanged. Check that "
@@ -98,6 +101,7 @@ Task SaveBuildUI::SaveBuild(std::string name, bool closesAtOnce) {
   SaveButtonText->SetText("Build Saved!");
   co_await Seconds(1);
   Close();
+  storage.ReleaseUploadFailures();
 }
 
 Task SaveBuildUI::ShowAdvertisement() const {
@@ -106,6 +110,11 @@ Task SaveBuildUI::ShowAdvertisement() const {
     co_await Seconds(1.5f);
   }
   AdManager::Instance()->ShowSaveBuildInterstitialAd();
+}
+
+void SaveBuildUI::OnDestroy() {
+  // Also when the dialog goes before its save sequence ends, as it does when leaving the editor.
+  SaveBuildManager::Instance().ReleaseUploadFailures();
 }
 
 void SaveBuildUI::ShowSaving(bool isSaving) const {

@@ -34,6 +34,7 @@ class SaveBuildUI final : public Component {
 
  private:
   void OnStart() override;
+  void OnDestroy() override;
 
   /// The trimmed name, or nothing after a notice of what is wrong with it.
   std::optional<std::string> AcceptedName();

@@ -36,6 +36,31 @@ TEST_F(StoreTest, AFailureAtAnyStepLeavesTheOldFileAndNothingElse) {
   }
 }
 
+TEST_F(StoreTest, AStartRemovesWhatKilledWritesLeftOnceItIsAMinuteOld) {
+  struct Case {
+    std::string path;
+    std::chrono::minutes age;
+    bool stays;
+  };
+  const std::vector<Case> cases = {
+      {".saving-0badf00d", std::chrono::minutes(10), false},
+      {"weaponBuilds/.saving-1234abcd", std::chrono::minutes(10), false},
+      {".saving-deadbeef", std::chrono::minutes(0), true},  // another run may be writing it
+      {".saving-0badf00d.vrx", std::chrono::minutes(10), true},
+      {"weaponBuilds/.saving-notes", std::chrono::minutes(10), true},
+      {"weaponBuilds/old.vrx", std::chrono::minutes(10), true},
+  };
+  const auto now = std::filesystem::file_time_type::clock::now();
+  for (const Case& leftover : cases) {
+    WriteDataFile(leftover.path, "half written");
+    std::filesystem::last_write_time(DataPath(leftover.path), now - leftover.age);
+  }
+  Restart();
+  for (const Case& leftover : cases) {
+    EXPECT_EQ(DataFiles::Exists(leftover.path), leftover.stays) << leftover.path;
+  }
+}
+
 TEST(FoldersTest, PicturesFollowTheEnvironmentThenTheUsersSettings) {
   const std::string config = testing::TempDir() + "folders_config";
   std::filesystem::create_directories(config);
