@@ -19,7 +19,10 @@ class FreeDrawMesh final : public DrawingTool {
   void ContinueStroke(Vec3 point) override { ribbon.Extend(point, lineThickness); }
   void EndStroke(Vec3 point) override { ribbon.End(point); }
   void UpdateCollider() override { Get<BoxCollider>()->FitToRenderer(); }
-  void OnLineWidthChange() override { SetThickness(DrawingSettings::Instance().LineWidth()); }
+  // A finished strip keeps its width, so the width it shows when selected is that one.
+  void OnLineWidthChange() override {
+    if (IsDrawing) SetThickness(DrawingSettings::Instance().LineWidth());
+  }
 
   Ribbon ribbon;
 };

@@ -20,6 +20,22 @@ void LogPointer(std::string_view prefix, const PointerEvent& event) {
   Log::Info(fmt::format("{}({}, {})", prefix, event.position.x, event.position.y));
 }
 
+/// The drawn shape that was selected last, if any.
+const SelectableUnit* SelectedShape() {
+  const SelectableUnit* shape = nullptr;
+  for (const auto& unit : SelectionManager::Instance().SelectedUnits) {
+    if (unit && unit->Get<IDrawable>()) shape = unit.Get();
+  }
+  return shape;
+}
+
+/// A filled shape has none.
+std::optional<float> WidthOf(const SelectableUnit& shape) {
+  if (const auto* line = shape.Get<LineRenderer>()) return line->startWidth;
+  if (const auto* ribbon = shape.Get<FreeDrawMesh>()) return ribbon->lineThickness;
+  return std::nullopt;
+}
+
 }  // namespace
 
 void DrawingTools::SetIsDrawing(bool value) {
@@ -36,12 +52,16 @@ void DrawingTools::OpenColorPickerPopUpForDrawingOutline() {
   for (const auto& unit : PartFunctions::Instance().GetAllSelecteUnits()) {
     if (const auto tint = unit->Tint()) tints.emplace_back(unit, *tint);
   }
-  const auto onChosen = [tints](Color color, bool wasCancelled) {
+  // The button may show a selected shape's colour rather than the drawing colour.
+  const Color drawingColor = DrawingSettings::Instance().DrawingColor();
+  const auto onChosen = [this, tints, drawingColor](Color color, bool wasCancelled) {
     if (!wasCancelled) return SettingsManager::Instance().SetDrawingColor(color);
+    DrawingSettings::Instance().SetDrawingColor(drawingColor);
     // The shapes followed the picker, and may each have had a colour of their own.
     for (const auto& [unit, tint] : tints) {
       if (unit) unit->SetTint(tint);
     }
+    ShowValuesInForce();
   };
   OpenColorPicker(ColorPickerTemplate, {.initial = ShownColor(),
                                         .title = "Choose Drawing Color",
@@ -58,6 +78,9 @@ void DrawingTools::OnPointerUp(const PointerEvent& event) { LogPointer("UP!: ", 
 void DrawingTools::OnWake() {
   drawButton->OnClick.Subscribe(*this, &DrawingTools::OnDrawButtonClicked);
   lineThicknessText->OnValueChanged.Subscribe(*this, &DrawingTools::OnLineThicknessTextChange);
+  lineThicknessText->OnEndEdit.Subscribe(*this, [this](const std::string& text) {
+    if (!ParsePlainDecimal(text)) ShowValuesInForce();
+  });
   lineThicknessSlider->OnValueChanged.Subscribe(*this, &DrawingTools::OnLineThicknessSliderChange);
   lineThicknessMinusBtn->OnClick.Subscribe(*this, [this] { StepThickness(-1); });
   lineThicknessPlusBtn->OnClick.Subscribe(*this, [this] { StepThickness(1); });
@@ -67,9 +90,10 @@ void DrawingTools::OnWake() {
 }
 
 void DrawingTools::OnStart() {
-  SelectionManager::Instance().OnPartSelected.Subscribe(*this, &DrawingTools::OnPartSelected);
-  ShowWidth(DrawingSettings::Instance().LineWidth());
-  ShownColor() = DrawingSettings::Instance().DrawingColor();
+  SelectionManager& selection = SelectionManager::Instance();
+  selection.OnPartSelected.Subscribe(*this, &DrawingTools::ShowValuesInForce);
+  selection.OnPartDeselected.Subscribe(*this, &DrawingTools::ShowValuesInForce);
+  ShowValuesInForce();
 }
 
 void DrawingTools::StartChosenTool() const {
@@ -77,7 +101,7 @@ void DrawingTools::StartChosenTool() const {
 }
 
 void DrawingTools::OnLineThicknessTextChange(const std::string& text) const {
-  const auto typed = ParseFloat(text);
+  const auto typed = ParsePlainDecimal(text);
   if (!typed) return;
   lineThicknessSlider->SetValueWithoutNotify(*typed / hundredths);
   DrawObjectManager::SetLineWidth(*typed / hundredths);
@@ -89,16 +113,15 @@ void DrawingTools::OnLineThicknessSliderChange(float width) const {
 }
 
 void DrawingTools::StepThickness(float step) const {
-  if (const auto shown = ParseFloat(lineThicknessText->Text()))
+  if (const auto shown = ParsePlainDecimal(lineThicknessText->Text()))
     lineThicknessText->SetText(FormatFixed(*shown + step, 0));
 }
 
-void DrawingTools::OnPartSelected(const SelectionManager::OnPartSelectedEventArgs& args) const {
-  const SelectableUnit& unit = *args.selectedPart;
-  if (!unit.Get<IDrawable>()) return;
-  ShownColor() = unit.Tint().value_or(ShownColor());
-  if (const auto* line = unit.Get<LineRenderer>()) ShowWidth(line->startWidth);
-  if (const auto* ribbon = unit.Get<FreeDrawMesh>()) ShowWidth(ribbon->lineThickness);
+void DrawingTools::ShowValuesInForce() const {
+  const DrawingSettings& settings = DrawingSettings::Instance();
+  const SelectableUnit* shape = SelectedShape();
+  ShownColor() = shape ? shape->Tint().value_or(settings.DrawingColor()) : settings.DrawingColor();
+  ShowWidth(shape ? WidthOf(*shape).value_or(settings.LineWidth()) : settings.LineWidth());
 }
 
 void DrawingTools::ColorUpdating(Color color) const {

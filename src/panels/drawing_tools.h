@@ -42,7 +42,8 @@ class DrawingTools final : public Component {
   void OnLineThicknessTextChange(const std::string& text) const;
   void OnLineThicknessSliderChange(float width) const;
   void StepThickness(float step) const;
-  void OnPartSelected(const SelectionManager::OnPartSelectedEventArgs& args) const;
+  /// The selected shape's width and colour, else those that the next shape is drawn with.
+  void ShowValuesInForce() const;
   void ColorUpdating(Color color) const;
   void ShowWidth(float width) const;
   Color& ShownColor() const;

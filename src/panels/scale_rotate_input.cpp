@@ -22,12 +22,6 @@ std::string RotationText(float degrees) {
   return text.substr(0, text.find(".00"));
 }
 
-/// Plain decimals only: applied as it is typed, "1e99" would pass through a scale of "1e9".
-std::optional<float> ParseDecimal(std::string_view text) {
-  if (text.find_first_of("eE") != std::string_view::npos) return std::nullopt;
-  return ParseFloat(text);
-}
-
 /// Halves go to the even neighbour.
 float RoundedToTenths(float value) {
   const float whole = std::floor(value);
@@ -36,13 +30,15 @@ float RoundedToTenths(float value) {
 
 void Show(const Controls& controls, const std::string& text) {
   controls.inputField->SetTextWithoutNotify(text);
-  if (const auto value = ParseDecimal(text)) controls.inputSlider->SetValueWithoutNotify(*value);
+  if (const auto value = ParsePlainDecimal(text)) {
+    controls.inputSlider->SetValueWithoutNotify(*value);
+  }
 }
 
 /// The field's number, to which the slider is moved.
 std::optional<float> TakeEntry(const Controls& controls, float whenEmpty) {
   const std::string& text = controls.inputField->Text();
-  const auto value = text.empty() ? whenEmpty : ParseDecimal(text);
+  const auto value = text.empty() ? whenEmpty : ParsePlainDecimal(text);
   if (value) controls.inputSlider->SetValueWithoutNotify(*value);
   return value;
 }
@@ -50,7 +46,7 @@ std::optional<float> TakeEntry(const Controls& controls, float whenEmpty) {
 void WireSteps(const Controls& controls, float step, int decimals) {
   const auto stepBy = [field = controls.inputField, decimals](float change) {
     return [=] {
-      const auto value = ParseDecimal(field->Text());
+      const auto value = ParsePlainDecimal(field->Text());
       if (value) field->SetText(FormatFixed(*value + change, decimals));
     };
   };
@@ -150,8 +146,6 @@ void ScaleRotateInput::OnRotationInputChanged() {
     Transform& transform = unit->GetTransform();
     transform.SetEulerAngles({Vec2(transform.EulerAngles()), *value});
     UpdateBoundingBox(*unit);
-    // One entry turns one group at most, and nothing that was selected after it.
-    if (unit->isGroupedHolder) break;
   }
   NotePlacement();
 }

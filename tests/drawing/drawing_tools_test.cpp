@@ -101,6 +101,27 @@ TEST_F(DrawingToolsTest, WidthRestylesTheSelectedLineAndSurvivesAnyText) {
   EXPECT_THAT(line.Get<Collider>()->WorldBounds().Size(), IsAt(4.5f, 5.5f));
 }
 
+TEST_F(DrawingToolsTest, WidthTakesOnlyAWholePlainNumberAndShowsTheWidthAgainAfterOther) {
+  for (const bool isTouchLayout : {false, true}) {
+    SCOPED_TRACE(isTouchLayout ? "touch layout" : "desktop layout");
+    if (isTouchLayout) UseTouchLayout();
+    auto& field = Find<InputField>("Line Width");
+    const auto press = [&](Vec2 point) {
+      StepSeconds(0.3f);
+      isTouchLayout ? AppFixture::Tap(point) : Click(point);
+    };
+    for (const char* text : {"12345678901234567890", " 40", "4e1", "4.0.1", "abc"}) {
+      SCOPED_TRACE(text);
+      clipboard->text = text;
+      press(ScreenPosition(field.Owner()));
+      PressKey(Key::V, {.control = true});
+      EXPECT_FLOAT_EQ(DrawingSettings::Instance().LineWidth(), 0.25f);
+      press(ToScreen({-20, 12}));
+      EXPECT_EQ(field.Text(), "25");
+    }
+  }
+}
+
 TEST_F(DrawingToolsTest, FreeHandRibbonHasItsWidthAcrossTheStrokeAndPointedEnds) {
   const Mesh& mesh = *Draw(ShapeKind::FreeDraw, {2, 0}, {8, 0}).Get<MeshRenderer>()->mesh;
   EXPECT_THAT(mesh.vertices.front(), IsAt(2, 0));
@@ -157,25 +178,55 @@ TEST_F(DrawingToolsTest, WidthControlsFollowEachOtherAndSetTheWidthOnce) {
 }
 
 TEST_F(DrawingToolsTest, SelectedShapeShowsItsOwnWidthAndColourWithoutTakingThem) {
-  Find<InputField>("Line Width").SetText("150");
+  auto& field = Find<InputField>("Line Width");
+  const auto shown = [&] {
+    return std::tuple(field.Text(), Find<Slider>("Line Width Slider").Value(),
+                      Find<Image>("Drawing Color").color);
+  };
+  const auto clickEmptyCanvas = [&] {
+    StepSeconds(0.3f);
+    Click(ToScreen({-20, 12}));
+  };
+  field.SetText("150");
   SelectableUnit& line = Draw(ShapeKind::Line, {0, 0}, {3, 4});
   line.SetTint(Color::Rgb(0x2060C0));
-  Find<InputField>("Line Width").SetText("25");
+  field.SetText("25");
 
   SelectOnly({line});
-  EXPECT_FLOAT_EQ(Find<Slider>("Line Width Slider").Value(), 1);
-  EXPECT_EQ(Find<InputField>("Line Width").Text(), "150");
-  EXPECT_EQ(Find<Image>("Drawing Color").color, Color::Rgb(0x2060C0));
+  EXPECT_EQ(shown(), std::tuple("150", 1.f, Color::Rgb(0x2060C0)));
   EXPECT_FLOAT_EQ(DrawingSettings::Instance().LineWidth(), 0.25f);
   EXPECT_EQ(DrawingSettings::Instance().DrawingColor(), Color::black);
+  clickEmptyCanvas();
+  EXPECT_EQ(shown(), std::tuple("25", 0.25f, Color::black));
 
-  // A free-hand shape follows the width even unselected, though its strip keeps its own.
-  SelectableUnit& ribbon = Draw(ShapeKind::FreeDraw, {0, 0}, {3, 0});
+  // A finished free-hand strip keeps its width, and shows that one.
+  SelectableUnit& ribbon = Draw(ShapeKind::FreeDraw, {0, -3}, {3, -3});
   const Mesh strip = *ribbon.Get<MeshRenderer>()->mesh;
-  Find<InputField>("Line Width").SetText("60");
+  field.SetText("60");
   SelectOnly({ribbon});
-  EXPECT_EQ(Find<InputField>("Line Width").Text(), "60");
+  EXPECT_EQ(field.Text(), "25");
   EXPECT_EQ(*ribbon.Get<MeshRenderer>()->mesh, strip);
+  clickEmptyCanvas();
+  EXPECT_EQ(field.Text(), "60");
+}
+
+TEST_F(DrawingToolsTest, CancelledPickerLeavesTheDrawingColourAndTheShapesAsTheyWere) {
+  SelectableUnit& square = Draw(ShapeKind::RectangleFill, {0, 0}, {2, -2});
+  square.SetTint(Color::Rgb(0x2060C0));
+  SelectOnly({square});
+  Click("Drawing Color");
+  StepSeconds(0.5f);
+  Find<ColorPicker>("Color Picker(Clone)").SetFromHex("C03020FF");
+  Click("Cancel");
+  StepSeconds(0.5f);
+  EXPECT_EQ(square.Tint(), Color::Rgb(0x2060C0));
+  EXPECT_EQ(Find<Image>("Drawing Color").color, Color::Rgb(0x2060C0));
+  EXPECT_EQ(DrawingSettings::Instance().DrawingColor(), Color::black);
+
+  SelectOnly({});
+  EXPECT_EQ(Find<Image>("Drawing Color").color, Color::black);
+  SelectableUnit& next = Draw(ShapeKind::RectangleFill, {4, 0}, {6, -2});
+  EXPECT_EQ(next.Tint(), Color::black);
 }
 
 TEST_F(DrawingToolsTest, PickerRecoloursTheSelectedShapesLiveAndOpensOnlyOnce) {

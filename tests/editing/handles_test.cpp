@@ -1,4 +1,7 @@
 #include "editing/editing_fixture.h"
+#include "editing/handles/interactor.h"
+#include "editing/handles/line.h"
+#include "editing/handles/sprite_bounds.h"
 #include "editing/handles/transform_interactor.h"
 #include "editing/handles/transform_interactor_controller.h"
 #include "engine/ui/button.h"
@@ -52,8 +55,50 @@ TEST_F(Handles, HoverShowsTheBoxAndAClickKeepsIt) {
   EXPECT_THAT(HandleAt("TopLeftCorner"), IsAt(-19, 2));
   ClickAt({15, 10});
   EXPECT_FALSE(HasBox());
-  EXPECT_THAT(Selected(), ElementsAre(other.Get()));
+  EXPECT_THAT(Selected(), IsEmpty());
   EXPECT_EQ(HistorySize(), 0);
+}
+
+TEST_F(Handles, WhatTheKeysActOnIsAlwaysMarked) {
+  for (const bool isTouchLayout : {false, true}) {
+    SCOPED_TRACE(isTouchLayout ? "touch layout" : "desktop layout");
+    if (isTouchLayout) BeginInTouchLayout();
+    const auto press = [&](Vec2 point) {
+      StepSeconds(0.3f);
+      isTouchLayout ? Tap(ToScreen(point)) : Click(ToScreen(point));
+    };
+    press({4, 2});
+    press({15, 10});
+    EXPECT_THAT(Selected(), IsEmpty());
+    PressKey(Key::Delete);
+    Step(2);
+    EXPECT_TRUE(part) << "deleted without a mark";
+
+    // Chosen elsewhere, as in the layers panel, it gets its box.
+    SelectOnly({other});
+    EXPECT_TRUE(other->Get<TransformInteractor>()->IsSelected());
+    EXPECT_TRUE(HasBox());
+    press({15, 10});
+    EXPECT_FALSE(HasBox());
+    EXPECT_THAT(Selected(), IsEmpty());
+  }
+}
+
+TEST_F(Handles, AHoveredBoxIsDrawnUnlikeTheSelectedOne) {
+  const auto& handles = *TransformInteractorController::instance;
+  const auto edgeColor = [](const SelectableUnit& unit) {
+    const Interactor* box = unit.Get<TransformInteractor>()->GetInteractor();
+    return box->spriteBounds->lines.front()->Get<LineRenderer>()->startColor;
+  };
+  ClickAt({4, 2});
+  MoveMouse(ToScreen({-15, 0}));
+  EXPECT_EQ(edgeColor(*part), handles.lineColor);
+  EXPECT_EQ(edgeColor(*other), handles.hoverColor);
+  EXPECT_GT(glm::distance(handles.hoverColor.ToVec4(), handles.lineColor.ToVec4()), 0.5f);
+
+  ClickAt({-15, 0});
+  EXPECT_EQ(edgeColor(*other), handles.lineColor);
+  EXPECT_THAT(Selected(), ElementsAre(other.Get()));
 }
 
 TEST_F(Handles, ResizingIsUndoneInOneStepWithTheShiftItCaused) {

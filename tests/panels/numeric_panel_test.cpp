@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/core/text.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
 #include "support/editor_fixture.h"
@@ -81,7 +82,9 @@ TEST_F(NumericPanelTest, EntriesApplyToTheSelectionAndEmptyOnesMeanTheDefault) {
 TEST_F(NumericPanelTest, TextThatIsNoFiniteNumberChangesNothing) {
   SelectOnly({stock});
   Enter("Width", "1.25");
-  for (const char* text : {"nan", "inf", "-inf", "1e99", "abc", "1,5", "--"}) {
+  // Nor does a number with anything around it, or a paste too long for the field, cut or not.
+  for (const char* text : {"nan", "inf", "-inf", "1e99", "abc", "1,5", "--", " 2", "+2", "2.5.1",
+                           "12345678901234567890"}) {
     SCOPED_TRACE(text);
     Enter("Width", text);
     Enter("Rotation", text);
@@ -128,14 +131,20 @@ TEST_F(NumericPanelTest, AGroupChangesAsAWholeAndOnce) {
   EXPECT_THAT(Scale(*barrel), IsAt(1, 1));
   EXPECT_EQ(group.Owner().Parent()->transform.LocalScale(), containerScale);
 
-  // Picking a member picks its group with all members first, and the first member ends the entry.
-  SelectableUnit& grip = Place("pistol_grip", {0, -8});
-  SelectOnly({barrel, grip});
-  Enter("Rotation", "45");
-  EXPECT_NEAR(Angle(group), 45, 1e-3);
-  EXPECT_NEAR(Angle(*barrel), 0, 1e-3);
-  EXPECT_NEAR(Angle(grip), 0, 1e-3);
-  EXPECT_EQ(group.Owner().Parent()->transform.EulerAngles().z, 0);
+  // A member picks its group; whichever was picked first, the loose part turns too.
+  const Ref<SelectableUnit> grip = Place("pistol_grip", {0, -8});
+  const UnitList orders[] = {{barrel, grip}, {grip, barrel}};
+  float angle = 40;
+  for (const auto& order : orders) {
+    SCOPED_TRACE(order.front() == grip ? "loose part first" : "group first");
+    SelectOnly(order);
+    angle += 5;
+    Enter("Rotation", FormatFixed(angle, 0));
+    EXPECT_NEAR(Angle(group), angle, 1e-3);
+    EXPECT_NEAR(Angle(*grip), angle, 1e-3);
+    EXPECT_NEAR(Angle(*barrel), 0, 1e-3);
+    EXPECT_EQ(group.Owner().Parent()->transform.EulerAngles().z, 0);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "editing/handles/interactor.h"
 #include "editing/handles/rotator.h"
+#include "editing/handles/transform_interactor.h"
 #include "editing/handles/transform_interactor_controller.h"
 #include "engine/core/world.h"
 #include "engine/gfx/line_renderer.h"
@@ -47,16 +48,20 @@ void SpriteBounds::SetBounds() {
 
 void SpriteBounds::SetLooks() const {
   const auto& look = *TransformInteractorController::instance;
+  const Object* part = interactor ? interactor->targetObject.Get() : nullptr;
+  const auto* element = part ? part->Get<TransformInteractor>() : nullptr;
+  const bool isSelected = element && element->IsSelected();
+  const auto colorOr = [&](Color selected) { return isSelected ? selected : look.hoverColor; };
   for (const auto& corner : corners) {
     Dress(*corner->Get<SpriteRenderer>(), look.cornerSortingLayer, look.cornerSprite,
-          look.cornerColor);
+          colorOr(look.cornerColor));
   }
   for (const auto& line : lines) {
-    Dress(*line->Get<LineRenderer>(), look.lineSortingLayer, look.lineColor);
+    Dress(*line->Get<LineRenderer>(), look.lineSortingLayer, colorOr(look.lineColor));
   }
   Dress(*rotator->Get<SpriteRenderer>(), look.rotationGizmoSortinglayer, look.rotationSprite,
-        look.rotationColor);
-  Dress(*rotator->lineRenderer, look.lineSortingLayer, look.lineColor);
+        colorOr(look.rotationColor));
+  Dress(*rotator->lineRenderer, look.lineSortingLayer, colorOr(look.lineColor));
   rotationParent->SetActive(look.allowRotation);
 }
 

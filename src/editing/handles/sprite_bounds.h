@@ -24,6 +24,8 @@ class SpriteBounds final : public Component {
   /// Lays out, colours and orders the box for the interactor's part.
   void SetBounds();
   void SetSortingOrder() const;
+  /// In the selected colours, or in the hover colour while its unit is not selected.
+  void SetLooks() const;
   /// Sizes the handles by the controller's settings, each of which is multiplied by `k`.
   void SetHandleScale(float k) const;
 
@@ -41,7 +43,6 @@ class SpriteBounds final : public Component {
 
  private:
   void OnWake() override;
-  void SetLooks() const;
   void PlaceHandles() const;
   Vec3 LocalPoint(Vec2 side) const;
 

@@ -51,9 +51,19 @@ void TransformInteractor::SelectWithoutNotify() {
   if (!controller) return;
   // Taken out first, so that selecting it again does not cost it its box.
   std::erase(controller->selectedElements, this);
-  if (!controller->IsMultiSelecting()) controller->UnSelectEverything();
+  if (!controller->IsMultiSelecting()) controller->UnSelectUnheld();
   selected = true;
   controller->selectedElements.emplace_back(this);
+  Restyle();
+}
+
+void TransformInteractor::SelectAlongside() {
+  TransformInteractorController* controller = Controller();
+  if (!controller || selected) return;
+  if (!interactor) RecreateSelectionBox();
+  selected = true;
+  controller->selectedElements.emplace_back(this);
+  Restyle();
 }
 
 void TransformInteractor::UnSelect() {
@@ -128,6 +138,10 @@ void TransformInteractor::EnsureSelected() {
   // A quick pointer may have left the unit, and taken its box away, before the first step.
   if (!interactor) RecreateSelectionBox();
   Select();
+}
+
+void TransformInteractor::Restyle() const {
+  if (interactor) interactor->spriteBounds->SetLooks();
 }
 
 void TransformInteractor::DestroyBox() {

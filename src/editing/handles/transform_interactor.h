@@ -30,6 +30,8 @@ class TransformInteractor final : public Component,
   void Select() override;
   /// Leaves the SelectionManager alone.
   void SelectWithoutNotify();
+  /// Marks a unit that the SelectionManager has taken, beside the others it holds.
+  void SelectAlongside();
   /// Destroys the box. The SelectionManager keeps its selection.
   void UnSelect() override;
   void UnSelectWithoutNotify() { UnSelect(); }
@@ -54,6 +56,7 @@ class TransformInteractor final : public Component,
 
   void EnsureSelected();
   void DestroyBox();
+  void Restyle() const;
 
   Template spriteBoundsTemplate;
   Ref<Interactor> interactor;

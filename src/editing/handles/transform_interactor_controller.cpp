@@ -10,6 +10,7 @@
 #include "engine/core/guarded.h"
 #include "engine/input/input.h"
 #include "engine/platform/window.h"
+#include "engine/ui/ui_events.h"
 
 namespace kastrell {
 
@@ -22,12 +23,20 @@ bool IsAnyHeld(const std::vector<Key>& keys) {
 }  // namespace
 
 void TransformInteractorController::OnStart() {
-  Guarded({"TransformInteractorController Start"}, [&] { SetDefaultMouseCursor(); });
+  Guarded({"TransformInteractorController Start"}, [&] {
+    // Whatever the selection's keys and buttons act on must show its box, however it was chosen.
+    SelectionManager& selection = SelectionManager::Instance();
+    selection.OnPartSelected.Subscribe(*this, &TransformInteractorController::OnUnitSelected);
+    selection.OnPartDeselected.Subscribe(*this, &TransformInteractorController::OnUnitDeselected);
+    SetDefaultMouseCursor();
+  });
 }
 
 void TransformInteractorController::Update() {
   if (IsEnabled && unselectWhenClickingOutside && Input::IsPressed(MouseButton::Left) &&
-      !ObjectUnderPointer()) {
+      !UiEvents::IsPointerOverUi() && !ObjectUnderPointer()) {
+    // Also in the selection service: a unit without its box must not stay the keys' target.
+    SelectionManager::Instance().DeselectAll();
     UnSelectEverything();
   }
 }
@@ -36,6 +45,27 @@ void TransformInteractorController::UnSelectEverything() const {
   for (const auto& element : std::vector(selectedElements)) {
     if (element) element->UnSelect();
   }
+}
+
+void TransformInteractorController::UnSelectUnheld() const {
+  for (const auto& element : std::vector(selectedElements)) {
+    SelectableUnit* unit = element ? element->Get<SelectableUnit>() : nullptr;
+    if (element && !SelectionManager::Instance().IsSelected(unit)) element->UnSelect();
+  }
+}
+
+void TransformInteractorController::OnUnitSelected(
+    const SelectionManager::OnPartSelectedEventArgs& args) const {
+  // A group's box is its holder's.
+  auto* element = IsEnabled ? args.selectedPart->Outermost().Get<TransformInteractor>() : nullptr;
+  if (element) element->SelectAlongside();
+}
+
+void TransformInteractorController::OnUnitDeselected(
+    const SelectionManager::OnPartDeselectedEventArgs& args) const {
+  const auto* unit = args.deselectedPart.Get();
+  auto* element = IsEnabled && unit ? unit->Get<TransformInteractor>() : nullptr;
+  if (element && element->IsSelected()) element->UnSelect();
 }
 
 bool TransformInteractorController::IsMultiSelecting() const {

@@ -9,6 +9,7 @@
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/sprite.h"
 #include "engine/platform/window_event.h"
+#include "model/selection_manager.h"
 
 namespace kastrell {
 
@@ -36,6 +37,8 @@ class TransformInteractorController final : public Component {
   Color cornerColor = Color::white;
   Color lineColor = Color::white;
   Color rotationColor = Color::white;
+  /// Every handle of a box that is only hovered, so it is not taken for the selection.
+  Color hoverColor = Color::white;
 
   bool allowMultiSelection = false;
   std::vector<Key> multiSelectionKeys;
@@ -69,6 +72,8 @@ class TransformInteractorController final : public Component {
   std::vector<Ref<TransformInteractor>> selectedElements;  ///< In the order they were selected.
 
   void UnSelectEverything() const;
+  /// Every element whose unit the selection service no longer holds.
+  void UnSelectUnheld() const;
   bool IsMultiSelecting() const;
   void MoveSelectedObjects(Vec2 translation) const;
   /// While the aspect ratio is locked, moves the pointer's world point to where it keeps the ratio.
@@ -91,6 +96,8 @@ class TransformInteractorController final : public Component {
   void Update() override;
 
   void SetCursor(MouseCursor kind, const CursorImage& image);
+  void OnUnitSelected(const SelectionManager::OnPartSelectedEventArgs& args) const;
+  void OnUnitDeselected(const SelectionManager::OnPartDeselectedEventArgs& args) const;
 
   MouseCursor mouseCursor = MouseCursor::Default;
 };

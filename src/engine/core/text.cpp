@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <utf8proc.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -15,6 +16,8 @@ bool IsSpace(char32_t character) {
   return (character >= U'\t' && character <= U'\r') || category == UTF8PROC_CATEGORY_ZS ||
          category == UTF8PROC_CATEGORY_ZL || category == UTF8PROC_CATEGORY_ZP;
 }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -69,6 +72,15 @@ std::optional<float> ParseFloat(std::string_view text) {
   const auto [stop, error] = std::from_chars(number.data(), end, value);
   if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
   return value;
+}
+
+std::optional<float> ParsePlainDecimal(std::string_view text) {
+  std::string_view digits = text;
+  if (digits.starts_with('-')) digits.remove_prefix(1);
+  const bool isPlain = std::ranges::any_of(digits, IsDigit) &&
+                       std::ranges::all_of(digits, [](char c) { return IsDigit(c) || c == '.'; }) &&
+                       std::ranges::count(digits, '.') <= 1;
+  return isPlain ? ParseFloat(text) : std::nullopt;
 }
 
 std::string FormatFixed(float value, int decimals) {

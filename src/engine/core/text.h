@@ -17,6 +17,9 @@ std::string Trimmed(std::string_view text);
 
 /// A finite decimal number with nothing but white space around it.
 std::optional<float> ParseFloat(std::string_view text);
+/// Only a minus, digits and one point, as a number field shows it: an exponent, a space or a
+/// second sign does not count, even where the rest is a number.
+std::optional<float> ParsePlainDecimal(std::string_view text);
 /// With a fixed number of decimals, halves away from zero, and never a negative zero.
 std::string FormatFixed(float value, int decimals);
 

@@ -27,22 +27,28 @@ bool Copy(const LineEditor& editor) {
   return !selected.empty();
 }
 
-void ApplyCommand(LineEditor& editor, Key key, bool shift, int limit) {
+/// How much text a field takes.
+struct Room {
+  int limit;
+  bool cutsPastes;
+};
+
+void ApplyCommand(LineEditor& editor, Key key, bool shift, Room room) {
   if (key == Key::A) editor.SelectAll();
   if (key == Key::C || key == Key::Insert) Copy(editor);
   if (key == Key::X && Copy(editor)) editor.Erase(Motion::Left);
-  if (key == Key::V) editor.Insert(Clipboard::Instance().Text(), limit);
+  if (key == Key::V) editor.Insert(Clipboard::Instance().Text(), room.limit, !room.cutsPastes);
   if (key == Key::Z && !shift) editor.Undo();
   if (key == Key::Y || (key == Key::Z && shift)) editor.Redo();
 }
 
-void Edit(LineEditor& editor, const KeyStroke& stroke, int limit) {
+void Edit(LineEditor& editor, const KeyStroke& stroke, Room room) {
   const auto [shift, control, alt] = stroke.modifiers;
   const Motion left = control ? Motion::WordLeft : Motion::Left;
   const Motion right = control ? Motion::WordRight : Motion::Right;
   switch (stroke.key) {
     case Key::None:
-      return editor.Insert(stroke.text, limit);
+      return editor.Insert(stroke.text, room.limit);
     case Key::Left:
       return editor.Move(left, shift);
     case Key::Right:
@@ -58,9 +64,9 @@ void Edit(LineEditor& editor, const KeyStroke& stroke, int limit) {
     case Key::Delete:
       return editor.Erase(right);
     default:
-      if (stroke.key == Key::Insert && shift) return ApplyCommand(editor, Key::V, shift, limit);
+      if (stroke.key == Key::Insert && shift) return ApplyCommand(editor, Key::V, shift, room);
       // Control with Alt types letters on some keyboards.
-      if (control && !alt) ApplyCommand(editor, stroke.key, shift, limit);
+      if (control && !alt) ApplyCommand(editor, stroke.key, shift, room);
   }
 }
 
@@ -181,7 +187,7 @@ void InputField::Handle(const KeyStroke& stroke) {
     return;
   }
   blinkStart = FrameTime::Now();
-  Edit(editor, stroke, characterLimit);
+  Edit(editor, stroke, {.limit = characterLimit, .cutsPastes = cutsPastes});
   const std::string before = std::exchange(text, editor.Text());
   if (text == before) return;
   isSelecting = false;

@@ -22,6 +22,7 @@ class InputField final : public Control {
   std::string placeholder;  ///< Shown while the text is empty.
   TextStyle style;
   int characterLimit = 256;        ///< For what is typed or pasted.
+  bool cutsPastes = true;          ///< Else a paste that does not fit whole is refused.
   bool selectsAllOnFocus = false;  ///< Suits values that are replaced rather than edited.
 
   /// After every change, by the user or by SetText.

@@ -113,9 +113,10 @@ void LineEditor::Move(Motion motion, bool extendsSelection) {
   } while (ContinuesCharacter(characters, Caret()));
 }
 
-void LineEditor::Insert(std::string_view text, int limit) {
+void LineEditor::Insert(std::string_view text, int limit, bool isWhole) {
   const std::u32string added = AsOneLine(text);
   const int kept = Length(characters) - std::abs(Caret() - SelectionAnchor());
+  if (isWhole && Length(added) > limit - kept) return;
   const int count = std::min(Length(added), limit - kept);
   if (count > 0) stb_textedit_paste(&characters, state.get(), added.data(), count);
 }

@@ -29,8 +29,9 @@ class LineEditor {
   void SelectWordAt(int position);
   void Move(Motion motion, bool extendsSelection);
 
-  /// Replaces the selection by as much of `text` as keeps the line within `limit` characters.
-  void Insert(std::string_view text, int limit);
+  /// Replaces the selection by as much of `text` as keeps the line within `limit` characters, or
+  /// when `isWhole`, by all of it or nothing.
+  void Insert(std::string_view text, int limit, bool isWhole = false);
   /// Removes the selection, or else what `motion` passes over.
   void Erase(Motion motion);
   void Undo();

@@ -14,6 +14,8 @@
 #include "engine/input/box_collider.h"
 #include "engine/store/folders.h"
 #include "engine/ui/canvas.h"
+#include "model/theme_manager.h"
+#include "scenes/widgets/theme.h"
 
 namespace kastrell {
 
@@ -92,6 +94,9 @@ void SetLooks(TransformInteractorController& handles, bool isTouch) {
   handles.cornerSprite = HandleSprite("handles/corner");
   handles.rotationSprite = HandleSprite("handles/rotate");
   handles.lineColor = Color::Rgb(0x1aa3ff);
+  handles.hoverColor = ColorOf(Role::HoveredBox);
+  ThemeManager::Instance().OnThemeChanged.Subscribe(
+      handles, [&handles](const auto&) { handles.hoverColor = ColorOf(Role::HoveredBox); });
 
   handles.defaultCornerWidth = handles.defaultCornerHeight = isTouch ? 22 : 12;
   handles.defaultRotationWidth = handles.defaultRotationHeight = isTouch ? 34 : 24;

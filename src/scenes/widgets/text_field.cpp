@@ -55,6 +55,8 @@ InputField& NumberField(Object& parent, std::string name, float width) {
   InputField& field = Field(parent, std::move(name), width, 5, Icon::None);
   field.style.align = TextAlign::Center;
   field.characterLimit = 16;
+  // A long number cut short is another number.
+  field.cutsPastes = false;
   field.selectsAllOnFocus = true;
   return field;
 }

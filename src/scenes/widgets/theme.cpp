@@ -48,6 +48,9 @@ Color ColorOf(Role role) {
       return Color::Rgb(0xD64545);
     case Role::PanelEdge:
       return isDark ? Color::clear : palette.border;
+    // Plainly not the selection's blue, on either canvas.
+    case Role::HoveredBox:
+      return palette.secondary.WithAlpha(0.8f);
   }
   return Color::clear;
 }

@@ -28,6 +28,7 @@ enum class Role : std::uint8_t {
   OnAccent,
   Danger,
   PanelEdge,
+  HoveredBox,  ///< The handles of a part under the pointer that is not selected.
 };
 
 /// In the present palette.
