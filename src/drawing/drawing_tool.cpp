@@ -60,6 +60,11 @@ void DrawingTool::FollowStroke() {
       EndStroke(Stroke::Pointer());
       OnEndDrawing();
       break;
+    case Stroke::Phase::Dropped:
+      // Back to waiting, as fresh: the next press begins the shape anew.
+      Get<Renderer>()->SetEnabled(false);
+      GetTransform().SetLocalScale(Vec3(1));
+      break;
   }
 }
 

@@ -8,12 +8,16 @@ namespace kastrell {
 
 Stroke::Phase Stroke::Advance() {
   if (isUnderWay) {
+    if (Input::HasSecondFinger()) {
+      isUnderWay = false;
+      return Phase::Dropped;
+    }
     isUnderWay = Input::IsHeld(MouseButton::Left);
     return isUnderWay ? Phase::Held : Phase::Released;
   }
   // A press that the interface took counts as one even when its control has hidden itself.
   const bool isOnUi = UiEvents::IsPressOnUi() || UiEvents::IsPointerOverUi();
-  isUnderWay = Input::IsPressed(MouseButton::Left) && !isOnUi;
+  isUnderWay = Input::IsPressed(MouseButton::Left) && !isOnUi && !Input::HasSecondFinger();
   return isUnderWay ? Phase::Pressed : Phase::None;
 }
 

@@ -6,10 +6,12 @@
 
 namespace kastrell {
 
-/// Follows the primary button from a press on the canvas to its release, wherever that falls.
+/// Follows the primary button from a press on the canvas to its release, wherever that falls. A
+/// second finger makes it a pinch, which is no stroke.
 class Stroke {
  public:
-  enum class Phase : std::uint8_t { None, Pressed, Held, Released };
+  /// Dropped: a second finger came down, and the stroke is to leave nothing behind.
+  enum class Phase : std::uint8_t { None, Pressed, Held, Released, Dropped };
 
   /// Call once a frame.
   Phase Advance();

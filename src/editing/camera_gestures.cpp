@@ -10,14 +10,18 @@
 
 namespace kastrell {
 
-void CameraGestures::UpdateWithMouse() {
+void CameraGestures::UpdateWithMouse(bool isPanZoomToolEnabled) {
   const Vec2 mouse = Input::MousePosition();
-  if (Input::IsPressed(MouseButton::Middle)) TryBegin(mouse);
-  if (isTouching && Input::IsHeld(MouseButton::Middle)) {
+  const bool isLeftPan = isPanZoomToolEnabled && Input::IsPressed(MouseButton::Left);
+  if (!isTouching && (Input::IsPressed(MouseButton::Middle) || isLeftPan)) {
+    panButton = isLeftPan ? MouseButton::Left : MouseButton::Middle;
+    TryBegin(mouse);
+  }
+  if (isTouching && Input::IsHeld(panButton)) {
     const Vec2 last = std::exchange(touch0LastPosition, mouse);
     if (!NearlyEqual(mouse, last)) OnSwipe(mouse - last);
   }
-  if (isTouching && Input::IsReleased(MouseButton::Middle)) End(mouse);
+  if (isTouching && Input::IsReleased(panButton)) End(mouse);
 
   const float wheel = Input::WheelDelta().y;
   if (wheel != 0 && !RaycastUtilities::IsPointerOverUIObject()) {
@@ -97,7 +101,11 @@ void CameraGestures::OnPinch(Vec2 center, float oldDistance, float newDistance) 
   if (!camera) return;
 
   const Vec3 before = camera->ScreenToWorld(center);
-  const float factor = 1 - (newDistance - oldDistance) / oldDistance;
+  const float spread = newDistance / oldDistance;
+  // The linear step falls to nothing when the fingers spread to twice their distance within one
+  // frame. From about 1.6 times on the square of the spread takes over, so a fast pinch still
+  // zooms by a step that follows the fingers.
+  const float factor = spread > 1 ? std::max(2 - spread, 1 / (spread * spread)) : 2 - spread;
   camera->orthographicSize = std::max(camera->orthographicSize * factor, smallestSize);
   camera->GetTransform().Translate(before - camera->ScreenToWorld(center));
 }

@@ -3,14 +3,15 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/vectors.h"
+#include "engine/platform/window_event.h"
 
 namespace kastrell {
 
 class Camera;
 struct Touch;
 
-/// Pans with the middle button or one finger, and zooms with the wheel or a pinch. Positions and
-/// distances are in screen pixels.
+/// Pans with the middle button or one finger, and zooms with the wheel or a pinch. The pan tool
+/// also pans with the left button. Positions and distances are in screen pixels.
 class CameraGestures {
  public:
   static constexpr float smallestSize = 0.1f;
@@ -29,7 +30,7 @@ class CameraGestures {
   bool isTouching = false;
   Ref<Camera> cam;  ///< The main camera when missing.
 
-  void UpdateWithMouse();
+  void UpdateWithMouse(bool isPanZoomToolEnabled);
   void UpdateWithTouch(bool isPanZoomToolEnabled);
 
   void OnSwipe(Vec2 delta);
@@ -50,6 +51,7 @@ class CameraGestures {
   /// Null while gestures may not move it.
   Camera* ControlledCamera();
 
+  MouseButton panButton = MouseButton::Middle;  ///< The one that began the gesture.
   Vec2 touch0StartPosition{0};
   Vec2 touch0LastPosition{0};
   double touch0StartTime = 0;

@@ -1,6 +1,7 @@
 #include "editing/camera_zoom_to_object.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "editing/camera_gestures.h"
 #include "editing/camera_glide.h"
@@ -33,11 +34,13 @@ Task CameraZoomToObject::CenterAndZoomCamera(Vec3 target) {
 
 void CameraZoomToObject::Update() {
   if (!Input::IsPressed(MouseButton::Left)) return;
-  if (!doubleClick.Click() || UiEvents::IsPressOnUi()) return;
+  Object* part = ObjectUnderPointer();
+  // Two quick presses on two parts are a Shift+click on each, not a wish to look at either.
+  const bool isSamePart = std::exchange(lastPressedPart, part) == part;
+  if (!doubleClick.Click(Input::MousePosition()) || !isSamePart || UiEvents::IsPressOnUi()) return;
   // While drawing, a quick second press starts a stroke over a part and must not move the view.
   if (!SelectionManager::Instance().IsSelectingAllowed) return;
 
-  const Object* part = ObjectUnderPointer();
   if (!part || !part->Get<SelectableUnit>()) return;
   zoomLevel = SizeToShow(*part);
   StartTask(CenterAndZoomCamera(FocusPoint(*part)));

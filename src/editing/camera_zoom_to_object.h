@@ -20,6 +20,7 @@ class CameraZoomToObject final : public Component {
   void Update() override;
 
   DoubleClick doubleClick;
+  Ref<Object> lastPressedPart;
 };
 
 }  // namespace kastrell

@@ -12,8 +12,10 @@ namespace kastrell {
 
 bool PartDrag::Gate() {
   const auto& parts = PartFunctions::Instance();
-  if (SelectionManager::Instance().DoSelectionBox && !parts.IsUIopen()) return true;
+  const bool isPinch = Input::HasSecondFinger();
+  if (SelectionManager::Instance().DoSelectionBox && !parts.IsUIopen() && !isPinch) return true;
   if (isDraggingPart) parts.HideHighlightedWpnPartAttachPoints();
+  if (isPinch) PutBack();
   Reset();
   return false;
 }
@@ -98,6 +100,13 @@ void PartDrag::SetIsDraggingFalseForAllObjects() {
 void PartDrag::SetDragging(bool value) {
   if (isDraggingPart && !value) SetIsDraggingFalseForAllObjects();
   isDraggingPart = SelectionManager::Instance().IsDraggingPart = value;
+}
+
+void PartDrag::PutBack() const {
+  if (!isDraggingPart) return;
+  for (const auto& [unit, startPosition] : selectedObjects) {
+    if (unit) unit->GetTransform().SetPosition(startPosition);
+  }
 }
 
 void PartDrag::Reset() {

@@ -13,7 +13,8 @@ class PartDrag {
  public:
   bool IsDraggingPart() const { return isDraggingPart; }
 
-  /// Drops the drag while something else owns the pointer.
+  /// Drops the drag while something else owns the pointer. A second finger makes it a pinch, and
+  /// the parts go back to where the drag began.
   bool Gate();
   bool Press(Vec3 pointer, bool ignoreUI);
   void Drag(Vec3 pointer);
@@ -32,6 +33,7 @@ class PartDrag {
 
   bool HoldsParts() const { return isMouseOverSelectedPart && !selectedObjects.empty(); }
   void SetDragging(bool value);
+  void PutBack() const;
   void Reset();
 
   std::vector<SelectedObject> selectedObjects;

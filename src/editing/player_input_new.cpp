@@ -50,7 +50,7 @@ void PlayerInputNew::AfterUpdate() {
 void PlayerInputNew::UpdateGestures() {
   if (drag.IsDraggingPart()) return;
   if (useMouse && canUseMouse) {
-    gestures.UpdateWithMouse();
+    gestures.UpdateWithMouse(IsPanZoomToolEnabled);
   } else {
     gestures.UpdateWithTouch(IsPanZoomToolEnabled);
   }

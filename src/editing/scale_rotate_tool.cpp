@@ -52,6 +52,17 @@ void ScaleRotateTool::OnPanZoomButtonClick() {
   Show(panAndZoomPanel, true);
 }
 
+void ScaleRotateTool::Use(Tool tool) {
+  switch (tool) {
+    case Tool::Select:
+      return OnSelectToolButtonClick();
+    case Tool::ScaleRotate:
+      return OnScaleRotateButtonClick();
+    case Tool::PanZoom:
+      return OnPanZoomButtonClick();
+  }
+}
+
 void ScaleRotateTool::ToggleSelectParts(bool isOn) const {
   SelectionManager::Instance().DeselectAll();
   playerInput->IsSelectToolEnabled = isOn;

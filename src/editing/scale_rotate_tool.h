@@ -31,6 +31,9 @@ class ScaleRotateTool final : public Component {
   void OnSelectToolButtonClick();
   void OnScaleRotateButtonClick();
   void OnPanZoomButtonClick();
+  /// Switches as the tool's button does, but leaves drawing, which takes turns with the buttons,
+  /// to the caller.
+  void Use(Tool tool);
 
   void ToggleSelectParts(bool isOn) const;
   void TogglePanAndZoomInput(bool isOn) const;

@@ -3,6 +3,7 @@
 #include "drawing/shape_entries.h"
 #include "drawing_fixture.h"
 #include "engine/core/world.h"
+#include "engine/gfx/camera.h"
 #include "engine/gfx/line_renderer.h"
 #include "engine/gfx/mesh_renderer.h"
 #include "engine/input/collider.h"
@@ -86,6 +87,33 @@ TEST_F(DrawingToolsTest, NoPressOnTheInterfaceDrawsInEitherLayoutByMouseOrFinger
     }
     Drag(ToScreen({0, 0}), ToScreen({3, 3}));
     EXPECT_EQ(RowCount(), 1) << "the tool was still waiting for a press on the canvas";
+  }
+}
+
+TEST_F(DrawingToolsTest, ASecondFingerDropsTheStrokeAndTheToolWaitsForANewOne) {
+  UseTouchLayout();
+  Click("Draw");
+  for (size_t kind = 0; kind < shapeKindCount; ++kind) {
+    SCOPED_TRACE(ShapeEntry(static_cast<ShapeKind>(kind)).partName);
+    Choose(static_cast<ShapeKind>(kind));
+    Camera::Main()->orthographicSize = 20;
+    Camera::Main()->GetTransform().SetPosition({0, 0, -10});
+    const Vec2 start = ToScreen({-20, -6});
+    TouchDown(start, 0);
+    TouchMove(start + Vec2(80, 60), 0);
+    TouchDown(start + Vec2(300, 0), 1);
+    TouchMove(start + Vec2(400, 0), 1);
+    TouchUp(1);
+    TouchMove(start + Vec2(0, 120), 0);
+    TouchUp(0);
+    EXPECT_EQ(RowCount(), kind) << "the pinch left a shape";
+    EXPECT_LT(Camera::Main()->orthographicSize, 20) << "the pinch zoomed";
+
+    TouchDrag(ToScreen({2, 2}), ToScreen({5, 5}));
+    ASSERT_EQ(RowCount(), kind + 1);
+    const Rect drawn = Newest().Get<Renderer>()->WorldBounds();
+    EXPECT_GT(drawn.min.x, -10) << "nothing of the dropped stroke is in the new shape";
+    EXPECT_GT(drawn.min.y, -10);
   }
 }
 

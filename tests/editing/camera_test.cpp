@@ -63,6 +63,17 @@ TEST_F(CameraNavigation, PinchZoomsAboutItsMiddleAndSelectsNothing) {
   EXPECT_THAT(Selected(), testing::IsEmpty());
 }
 
+TEST_F(CameraNavigation, AFastPinchZoomsByAStepOfItsOwnSize) {
+  UseTouchLayout();
+  TouchDown({1100, 540}, 0);
+  TouchDown({1200, 540}, 1);
+  Inject(TouchEvent{0, TouchPhase::Moved, {950, 540}});
+  Inject(TouchEvent{1, TouchPhase::Moved, {1350, 540}});
+  Step();
+  EXPECT_LE(View().orthographicSize, 20 / 4.f) << "at least as far in as the fingers spread";
+  EXPECT_GE(View().orthographicSize, 20 / 16.f) << "no further than the square of the spread";
+}
+
 TEST_F(CameraNavigation, OneFingerPansOnlyInThePanTool) {
   UseTouchLayout();
   TouchDrag(ToScreen({0, 0}), ToScreen({10, 0}));
@@ -90,6 +101,46 @@ TEST_F(CameraNavigation, DoubleClickGlidesOntoWhatWasClicked) {
     EXPECT_THAT(PositionOf(View()), IsAt(center.x, center.y));
     EXPECT_FLOAT_EQ(View().orthographicSize, size);
     EXPECT_EQ(PositionOf(View()).z, -10);
+  }
+}
+
+TEST_F(CameraNavigation, OnlyTwoQuickPressesOnOnePartInOnePlaceGlide) {
+  const struct {
+    const char* name;
+    Vec2 first, second;
+    bool glides;
+  } cases[] = {{"two parts", {-10, 5}, {10, 5}, false},
+               {"one part, four units apart", {-12, 5}, {-8, 5}, false},
+               {"one part, one place", {10, 5}, {10, 5}, true}};
+  for (const bool isTouch : {false, true}) {
+    if (isTouch) UseTouchLayout();
+    auto& left = AddBlock({-10, 5});
+    auto& right = AddBlock({10, 5});
+    for (const auto& [name, first, second, glides] : cases) {
+      SCOPED_TRACE(std::string(isTouch ? "touch, " : "desktop, ") + name);
+      View().GetTransform().SetPosition({0, 0, -10});
+      View().orthographicSize = 20;
+      StepSeconds(0.3f);
+      if (isTouch) {
+        Tap(ToScreen(first));
+        Tap(ToScreen(second));
+      } else {
+        KeyDown(Key::LeftShift);
+        Click(ToScreen(first));
+        Click(ToScreen(second));
+        KeyUp(Key::LeftShift);
+      }
+      StepSeconds(0.6f);
+      EXPECT_EQ(View().orthographicSize != 20, glides);
+    }
+    if (!isTouch) {
+      Selection().DeselectAll();
+      KeyDown(Key::LeftShift);
+      ClickAt({-10, 5});
+      Click(ToScreen({10, 5}));
+      KeyUp(Key::LeftShift);
+      EXPECT_THAT(Selected(), testing::UnorderedElementsAre(&left, &right));
+    }
   }
 }
 

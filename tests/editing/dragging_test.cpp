@@ -32,6 +32,25 @@ TEST_F(PartDragging, AGroupMovesAsOneUnderAFinger) {
   EXPECT_EQ(HistorySize(), 1);
 }
 
+TEST_F(PartDragging, ASecondFingerPutsThePartBackAndPinches) {
+  UseTouchLayout();
+  auto& part = AddBlock({-10, 0});
+  const Vec2 held = ToScreen({-10, 4});
+  TouchDown(ToScreen({-10, 0}), 0);
+  TouchMove(held, 0);
+  ASSERT_THAT(PositionOf(part), IsAt(-10, 4)) << "the drag was under way";
+
+  TouchDown(held + Vec2(200, 0), 1);
+  TouchMove(held + Vec2(300, 0), 1);
+  EXPECT_THAT(PositionOf(part), IsAt(-10, 0));
+  EXPECT_LT(View().orthographicSize, 20);
+  TouchUp(1);
+  TouchMove(held + Vec2(0, 100), 0);
+  TouchUp(0);
+  EXPECT_THAT(PositionOf(part), IsAt(-10, 0)) << "the finger left over drags nothing";
+  EXPECT_EQ(HistorySize(), 0);
+}
+
 TEST_F(PartDragging, AClickRecordsAMoveAndBringsAStrayPartHome) {
   auto& part = AddBlock({3, 2});
   Object& elsewhere = Object::Create("Elsewhere");

@@ -139,18 +139,16 @@ TEST_P(LayersPanelTest, ALoadedBuildKeepsItsOrderThroughTheNextMove) {
   EXPECT_EQ(Stack(), "BDAC");
 }
 
-// The whole interface is hidden while a screenshot is framed, and drawing goes on meanwhile.
-TEST_P(LayersPanelTest, AShapeDrawnWhileAScreenshotIsFramedGetsItsRow) {
+// The whole interface is hidden while a screenshot is framed. The user can add nothing then, but
+// a part that arrives meanwhile must still find the panel.
+TEST_P(LayersPanelTest, APartAddedWhileAScreenshotIsFramedGetsItsRow) {
   const auto press = [this](std::string_view name) { GetParam() ? Tap(name) : Click(name); };
-  press("Draw");
   press("Screenshot");
   StepSeconds(0.3f);
   press("NotificationModal(Clone)/OK");
   StepSeconds(0.3f);
   ASSERT_FALSE(IsShown("Layer Box"));
-  GetParam() ? TouchDrag(ToScreen({-5, 8}), ToScreen({5, 2}))
-             : Drag(ToScreen({-5, 8}), ToScreen({5, 2}));
-  units.emplace_back(Newest());
+  units.emplace_back(Place("ported_brake"));
   Step();
   ASSERT_EQ(LayerManager::Instance().layerObjects.size(), 5);
   ASSERT_TRUE(LayerManager::Instance().layerObjects.back()->layerSlotTransform);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <map>
 #include <set>
 
@@ -22,6 +24,26 @@ std::set<std::string> ShownEntries() {
 }
 
 size_t PartCount() { return InstanceRegistry::Instance().placedInstances.size(); }
+
+/// The canvas between the panels, in screen pixels.
+Rect FreeCanvas() {
+  Rect free = AppFixture::ScreenRect(AppFixture::Find("Workspace"));
+  free.min.x = AppFixture::ScreenRect(AppFixture::Find("ToolRail")).max.x;
+  free.max.x = AppFixture::ScreenRect(AppFixture::Find("Layer Box")).min.x;
+  free.max.y = AppFixture::ScreenRect(AppFixture::Find("Drawing Toolbar")).min.y;
+  free.min.y = AppFixture::ScreenRect(AppFixture::Find("Property Buttons")).max.y;
+  return free;
+}
+
+testing::AssertionResult ShowsWhole(Rect world) {
+  const Rect seen{AppFixture::ToScreen(world.min), AppFixture::ToScreen(world.max)};
+  const Rect free = FreeCanvas();
+  if (free.Contains(seen.min) && free.Contains(seen.max)) return testing::AssertionSuccess();
+  const auto text = [](Rect rect) {
+    return fmt::format("({}, {})-({}, {})", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+  };
+  return testing::AssertionFailure() << text(seen) << " is not in " << text(free);
+}
 
 class PartPickerTest : public EditorFixture {
  protected:
@@ -122,18 +144,11 @@ TEST_F(PartPickerTest, APlacedPresetShowsWholeBetweenThePanelsAtAnyWindowSize) {
     Click("Place");
     StepSeconds(1);
 
-    Rect free = ScreenRect(Find("Workspace"));
-    free.min.x = ScreenRect(Find("ToolRail")).max.x;
-    free.max.x = ScreenRect(Find("Layer Box")).min.x;
-    free.max.y = ScreenRect(Find("Drawing Toolbar")).min.y;
-    free.min.y = ScreenRect(Find("Property Buttons")).max.y;
     Rect seen = Newest().Get<Renderer>()->WorldBounds();
     for (const auto& placed : InstanceRegistry::Instance().placedInstances) {
       seen = seen.Including(placed->Get<Renderer>()->WorldBounds());
     }
-    EXPECT_TRUE(free.Contains(ToScreen(seen.min)) && free.Contains(ToScreen(seen.max)))
-        << testing::PrintToString(Rect{ToScreen(seen.min), ToScreen(seen.max)}) << " in "
-        << testing::PrintToString(free);
+    EXPECT_TRUE(ShowsWhole(seen));
     EXPECT_GE(Camera::Main()->orthographicSize, 20) << "placing never zooms in";
 
     Selection().DeselectAll();
@@ -144,6 +159,28 @@ TEST_F(PartPickerTest, APlacedPresetShowsWholeBetweenThePanelsAtAnyWindowSize) {
     Camera::Main()->GetTransform().SetPosition({0, 0, -10});
     Camera::Main()->orthographicSize = 20;
     StepSeconds(0.3f);
+  }
+}
+
+TEST_F(PartPickerTest, APartPlacedAfterPanningShowsWholeAtTheSameZoom) {
+  for (const bool isTouch : {false, true}) {
+    SCOPED_TRACE(isTouch ? "touch" : "desktop");
+    const auto press = [&](std::string_view name) { isTouch ? Tap(name) : Click(name); };
+    if (isTouch) {
+      UseTouchLayout();
+      press("Add Part");
+      StepSeconds(0.3f);
+    }
+    Camera::Main()->GetTransform().SetPosition({90, -60, -10});
+    const float size = Camera::Main()->orthographicSize;
+    press("Barrels");
+    press("mid_barrel");
+    press("Place");
+    StepSeconds(1);
+    ASSERT_EQ(PartCount(), 1);
+    EXPECT_THAT(Newest().GetTransform().Position(), testing::Eq(Vec3(0))) << "it lands as before";
+    EXPECT_TRUE(ShowsWhole(Newest().Get<Renderer>()->WorldBounds()));
+    EXPECT_FLOAT_EQ(Camera::Main()->orthographicSize, size);
   }
 }
 

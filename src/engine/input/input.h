@@ -60,6 +60,8 @@ class Input final : public Service<Input> {
 
   /// Oldest first. A finger that lifted is listed once more, as Ended.
   static const std::vector<Touch>& Touches() { return Instance().touches; }
+  /// A second finger is down, or lifted in this frame: the left button then belongs to no one.
+  static bool HasSecondFinger() { return Instance().touches.size() > 1; }
   /// This frame's key presses, repeats and text in the order they came.
   static const std::vector<KeyStroke>& KeyStrokes() { return Instance().keyStrokes; }
 

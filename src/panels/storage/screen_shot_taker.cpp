@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/gallery.h"
 #include "model/selection_manager.h"
+#include "panels/drawing_tools.h"
 #include "shell/modal_manager.h"
 #include "shell/modal_ui.h"
 
@@ -45,7 +46,8 @@ void ScreenShotTaker::TogglePanAndZoomInput(bool isOn) const {
   playerInput->IsPanZoomToolEnabled = isOn;
 }
 
-void ScreenShotTaker::OnModalOkClicked() const {
+void ScreenShotTaker::OnModalOkClicked() {
+  HoldEditing();
   TogglePanAndZoomInput(true);
   ToggleCanvasObjects(false);
   ToggleHiddenCameraButton(true);
@@ -75,7 +77,21 @@ void ScreenShotTaker::OnScreenShotError() {
 void ScreenShotTaker::RestoreEditor() const {
   ToggleHiddenCameraButton(false);
   ToggleCanvasObjects(true);
+  ResumeEditing();
   TogglePanAndZoomInput(currentPanAndZoomStatus);
+}
+
+void ScreenShotTaker::HoldEditing() {
+  wasDrawing = drawingTools->IsDrawing();
+  drawingTools->SetIsDrawing(false);
+  toolBefore = toolSwitch->ActiveTool();
+  toolSwitch->Use(ScaleRotateTool::Tool::PanZoom);
+}
+
+void ScreenShotTaker::ResumeEditing() const {
+  toolSwitch->Use(toolBefore);
+  // Drawing takes turns with the tools, so it comes back after its tool.
+  drawingTools->SetIsDrawing(wasDrawing);
 }
 
 Ref<Object> ScreenShotTaker::Notify(const std::string& title, const std::string& message) {

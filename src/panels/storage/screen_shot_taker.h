@@ -2,15 +2,18 @@
 
 #include <string>
 
+#include "editing/scale_rotate_tool.h"
 #include "engine/core/component.h"
 #include "engine/core/template.h"
 
 namespace kastrell {
 
+class DrawingTools;
 class PlayerInputNew;
 
 /// Exports the canvas to the gallery: hides the interface while the user frames the build, and
-/// takes the picture when the camera button is pressed.
+/// takes the picture when the camera button is pressed. Framing only pans and zooms: the tools and
+/// drawing are held until it ends, so it can neither edit the build nor mark the picture.
 class ScreenShotTaker final : public Component {
  public:
   std::string buildName = "Screenshot";
@@ -18,6 +21,8 @@ class ScreenShotTaker final : public Component {
   Ref<Object> canvasObjects;
   Template NotificationModalTemplate;
   Ref<PlayerInputNew> playerInput;
+  Ref<ScaleRotateTool> toolSwitch;
+  Ref<DrawingTools> drawingTools;
   Ref<Object> HiddenCameraButton;
   Ref<Object> CurrentModal;  ///< The notice opened last.
   std::string mobileNotificationMsg =
@@ -38,14 +43,18 @@ class ScreenShotTaker final : public Component {
   /// Escape leaves framing, or else dismisses the notice.
   void Update() override;
   bool IsFraming() const { return HiddenCameraButton && HiddenCameraButton->IsActiveSelf(); }
-  void OnModalOkClicked() const;
+  void OnModalOkClicked();
   Task CaptureScreenshot(std::string baseName);
   void OnScreenShotComplete(const std::string& fileName);
   void OnScreenShotError();
   void RestoreEditor() const;
+  void HoldEditing();
+  void ResumeEditing() const;
   Ref<Object> Notify(const std::string& title, const std::string& message);
 
   bool currentPanAndZoomStatus = false;
+  ScaleRotateTool::Tool toolBefore = ScaleRotateTool::Tool::Select;
+  bool wasDrawing = false;
 };
 
 }  // namespace kastrell

@@ -7,6 +7,7 @@
 #include "engine/ui/popup_opener.h"
 #include "model/deployment.h"
 #include "model/tags.h"
+#include "panels/drawing_tools.h"
 #include "panels/storage/save_build_ui.h"
 #include "panels/storage/screen_shot_taker.h"
 #include "scenes/dialogs.h"
@@ -50,6 +51,8 @@ void AddScreenshotButton(EditorLayout& layout) {
   auto& taker = Object::Create("ScreenShotTaker").Add<ScreenShotTaker>();
   taker.canvasObjects = layout.hud;
   taker.playerInput = layout.playerInput;
+  taker.toolSwitch = layout.toolSwitch;
+  taker.drawingTools = layout.drawingToolbar->Get<DrawingTools>();
   taker.NotificationModalTemplate = ClosableNotificationModalTemplate();
   SmallButton(*layout.headerRight, Icon::PhotoCamera, "Screenshot", 40)
       .OnClick.Subscribe(taker, &ScreenShotTaker::OnScreenshotButtonClick);

@@ -2,6 +2,7 @@
 
 #include "editing/camera_zoom_to_object.h"
 #include "editing/player_input_new.h"
+#include "editing/scale_rotate_tool.h"
 #include "engine/gfx/camera.h"
 #include "engine/ui/canvas.h"
 #include "model/game_control.h"
@@ -48,6 +49,7 @@ void AddCanvasInput(EditorLayout& layout) {
   input.selection.box.selectionBox = AddRubberBand(*layout.canvas);
   input.Owner().Add<CameraZoomToObject>();
   layout.playerInput = input;
+  layout.toolSwitch = input.Owner().Add<ScaleRotateTool>();
 
   AddTransformHandles(layout);
 }

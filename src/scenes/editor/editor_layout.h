@@ -8,6 +8,7 @@ class Button;
 class Camera;
 class PartProperties;
 class PlayerInputNew;
+class ScaleRotateTool;
 
 /// The places of the editor screen, and what its pieces need of each other. Each piece is added by
 /// a function that takes this and fills in what it made.
@@ -15,6 +16,7 @@ struct EditorLayout {
   bool isTouch = false;
   Ref<Camera> camera;
   Ref<PlayerInputNew> playerInput;
+  Ref<ScaleRotateTool> toolSwitch;  ///< Made with the canvas input, connected once the tools are.
 
   Ref<Object> canvas;
   Ref<Object> hud;  ///< Fills the screen and holds every panel. Hidden for screenshots.

@@ -53,7 +53,7 @@ void AddPanAndZoomPanel(EditorLayout& layout) {
 }
 
 void AddToolSwitch(EditorLayout& layout) {
-  auto& tools = layout.playerInput->Owner().Add<ScaleRotateTool>();
+  auto& tools = *layout.toolSwitch;
   tools.playerInput = layout.playerInput;
   tools.selectToolButton = layout.selectToolButton;
   tools.scaleRotateToolButton = layout.scaleRotateToolButton;

@@ -8,7 +8,7 @@
 #include "panels/part_picker/part_selection_place_ui_script.h"
 #include "panels/part_picker/part_selection_pop_up_ui_script.h"
 #include "panels/part_picker/part_thumbnal_icon_script.h"
-#include "panels/part_picker/preset_framing.h"
+#include "panels/part_picker/placement_framing.h"
 #include "panels/part_properties.h"
 #include "scenes/editor/picker_widgets.h"
 
@@ -108,8 +108,8 @@ void BuildPartPicker(Object& root) {
 }  // namespace
 
 void AddPartPicker(EditorLayout& layout) {
-  using enum PresetFraming::Side;
-  auto& framing = layout.camera->Owner().Add<PresetFraming>();
+  using enum PlacementFraming::Side;
+  auto& framing = layout.camera->Owner().Add<PlacementFraming>();
   framing.camera = layout.camera;
   framing.area = layout.workspace;
   framing.obstacles = {
@@ -119,7 +119,7 @@ void AddPartPicker(EditorLayout& layout) {
   const Template picker{"PartPicker", [framing = Ref(framing)](Object& root) {
                           BuildPartPicker(root);
                           root.Get<PartSelectionPlaceUIScript>()->OnPlaced.Subscribe(
-                              *framing, &PresetFraming::Frame);
+                              *framing, &PlacementFraming::Frame);
                         }};
   auto& opener = layout.addPartButton->Owner().Add<PopupOpener>(picker);
   layout.addPartButton->OnClick.Subscribe(opener, &PopupOpener::OpenPopup);

@@ -1,4 +1,4 @@
-#include "panels/part_picker/preset_framing.h"
+#include "panels/part_picker/placement_framing.h"
 
 #include <algorithm>
 #include <optional>
@@ -11,10 +11,12 @@
 namespace kastrell {
 namespace {
 
-/// Where the preset's pictures land, in world units; presets are not rotated.
-Rect PresetBounds(const WeaponPresetSO& preset) {
+/// Where the entry's pictures land, in world units. A part lands where its template stands, at the
+/// origin; presets are not rotated.
+Rect PlacedBounds(const WeaponPartSO& entry) {
+  if (!entry.weaponPresetSO) return entry.sprite.bounds;
   std::optional<Rect> bounds;
-  for (const PartData& data : preset.parts) {
+  for (const PartData& data : entry.weaponPresetSO->parts) {
     if (!data.part) continue;
     const Rect sprite = data.part->sprite.bounds;
     const Rect placed =
@@ -27,16 +29,16 @@ Rect PresetBounds(const WeaponPresetSO& preset) {
 
 }  // namespace
 
-void PresetFraming::Frame(const WeaponPartSO& entry) const {
-  if (!entry.weaponPresetSO || !camera) return;
-  const Rect world = PresetBounds(*entry.weaponPresetSO);
+void PlacementFraming::Frame(const WeaponPartSO& entry) const {
+  if (!camera) return;
+  const Rect world = PlacedBounds(entry);
   const Rect free = FreeArea().Grown(-margin);
   if (world.IsEmpty() || free.IsEmpty()) return;
   const Vec2 seenMin = camera->WorldToScreen(Vec3(world.min, 0));
   const Vec2 seenMax = camera->WorldToScreen(Vec3(world.max, 0));
   if (free.Contains(seenMin) && free.Contains(seenMax)) return;
 
-  // Never closer than the user's view: only as far out as the preset needs.
+  // Never closer than the user's view: only as far out as the placement needs.
   const Vec2 screen = camera->PixelSize();
   const Vec2 fitting = world.Size() * screen.y / (2.f * free.Size());
   const float size = std::max({camera->orthographicSize, fitting.x, fitting.y});
@@ -45,7 +47,7 @@ void PresetFraming::Frame(const WeaponPartSO& entry) const {
   StartTask(GlideCamera(camera, Vec3(target, 0), size));
 }
 
-Rect PresetFraming::FreeArea() const {
+Rect PlacementFraming::FreeArea() const {
   Rect free = Ref(area->Get<UiRect>())->ScreenRect();
   for (const auto& [panel, side] : obstacles) {
     if (!panel || !panel->IsActive()) continue;

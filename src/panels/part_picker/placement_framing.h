@@ -11,9 +11,9 @@ namespace kastrell {
 
 class Camera;
 
-/// Glides the camera, when a placed preset lands partly out of view or under a panel, until the
-/// whole preset shows in the free part of the canvas.
-class PresetFraming final : public Component {
+/// Glides the camera, when a placed part or preset lands partly out of view or under a panel,
+/// until the whole of it shows in the free part of the canvas.
+class PlacementFraming final : public Component {
  public:
   enum class Side : std::uint8_t { Left, Right, Top, Bottom };
   /// A panel that hides the canvas from its side of `area` inwards, while it is shown.
@@ -25,9 +25,9 @@ class PresetFraming final : public Component {
   Ref<Camera> camera;
   Ref<Object> area;  ///< The interface element over which the canvas shows.
   std::vector<Obstacle> obstacles;
-  float margin = 16;  ///< Pixels kept clear around the preset.
+  float margin = 16;  ///< Pixels kept clear around what was placed.
 
-  /// Does nothing for a plain part, or for a preset already in view.
+  /// Does nothing for what is already in view.
   void Frame(const WeaponPartSO& entry) const;
 
  private:
