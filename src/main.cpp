@@ -9,15 +9,15 @@
 #include "engine/platform/curl_http_client.h"
 #include "engine/platform/desktop.h"
 #include "engine/platform/sdl_window.h"
+#include "engine/platform/window_size.h"
 #include "engine/store/files.h"
 #include "engine/store/folders.h"
 #include "model/constants.h"
+#include "model/deployment.h"
 #include "scenes/scenes.h"
 
 namespace kastrell {
 namespace {
-
-constexpr IVec2 windowSize{1440, 810};
 
 void Print(const LogEntry& entry) {
   const bool isInfo = entry.type == LogType::Info;
@@ -32,7 +32,9 @@ void ProvideDesktopPlatform() {
   Log::Instance().OnMessage.Subscribe(Print);
   Folders::Provide(std::make_unique<Folders>(Folders::Locate()));
   const Bitmap icon = DecodePng(ReadFile(Folders::Asset("icon.png")));
-  Window::Provide(std::make_unique<SdlWindow>(windowSize)).Show(icon);
+  Window::Provide(
+      std::make_unique<SdlWindow>(smallestWindowSize, Deployment::Instance().IsTouchPlatform()))
+      .Show(icon);
   Clipboard::Provide(std::make_unique<DesktopClipboard>());
   Browser::Provide(std::make_unique<DesktopBrowser>());
   Device::Provide(std::make_unique<DesktopDevice>());

@@ -12,7 +12,6 @@ namespace kastrell::Constants {
 inline const std::string applicationVersion = "0.35";
 inline constexpr bool IsAmazonStoreBuild = false;
 inline constexpr bool IsProductionBuild = true;
-inline constexpr bool DoShowAds = true;
 
 inline const std::string navigationHeaderLoadMenuTitle = "Load Build";
 inline const std::string navigationHeaderWeaponBuildTitle = "New Build";
@@ -54,5 +53,7 @@ inline std::string APIURL_SAVEIMAGE() {
 }
 inline std::string CloudApiKey() { return Deployment::Instance().apiKey; }
 inline std::string AndroidAdAppKey() { return Deployment::Instance().adAppKey; }
+/// Only where an ad network is configured; elsewhere no advertisement could ever come.
+inline bool DoShowAds() { return !AndroidAdAppKey().empty(); }
 
 }  // namespace kastrell::Constants

@@ -1,5 +1,6 @@
 #include "scenes/dialogs.h"
 
+#include "engine/ui/dismisser.h"
 #include "scenes/widgets/widgets.h"
 #include "shell/modal_ui.h"
 
@@ -9,10 +10,12 @@ namespace {
 void BuildDialog(Object& root, bool hasCancel, bool hasClose = false) {
   PopupCard(root, {460, 0}, Column{.gap = 12, .padding = 24});
   auto& modal = root.Add<ModalUI>();
+  auto& dismisser = root.Add<Dismisser>();
   if (hasClose) {
     Button& close = SmallButton(root, Icon::Close, "Close", 32);
     RectOf(close).Place(Anchor::TopRight, {-8, -8}).ignoresLayout = true;
     close.OnClick.Subscribe(modal, &ModalUI::OnModalClose);
+    dismisser.control = close;
   }
 
   // Only a dialog that is opened with a header shows this.
@@ -32,8 +35,15 @@ void BuildDialog(Object& root, bool hasCancel, bool hasClose = false) {
     RectOf(button).SetSize({140, 42});
     button.OnClick.Subscribe(modal, answer);
   };
-  if (hasCancel) bind(TextButton(buttons, "Cancel"), &ModalUI::OnModalCancel);
-  bind(PrimaryButton(buttons, "OK"), &ModalUI::OnModalOK);
+  Ref<Button> cancel;
+  if (hasCancel) {
+    cancel = TextButton(buttons, "Cancel");
+    bind(*cancel, &ModalUI::OnModalCancel);
+  }
+  Button& ok = PrimaryButton(buttons, "OK");
+  bind(ok, &ModalUI::OnModalOK);
+  // A notice without a close control has only its OK to dismiss it.
+  if (!dismisser.control) dismisser.control = cancel ? cancel : Ref<Button>(ok);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "scenes/scene_frame.h"
 
 #include "engine/gfx/camera.h"
+#include "engine/ui/dismisser.h"
 #include "model/deployment.h"
 #include "scenes/dialogs.h"
 #include "scenes/menu/branding.h"
@@ -78,6 +79,7 @@ void AddErrorWindow() {
   Object& buttons = Box(window, "Buttons", Row{.gap = metrics::gap, .justify = Align::End});
   detector.copyToClipboardButton = TextButton(buttons, "Copy", Icon::ContentCopy);
   detector.closeButton = PrimaryButton(buttons, "Close");
+  window.Add<Dismisser>().control = detector.closeButton;
 }
 
 NavigationParts AddNavigation(Object& row) {

@@ -124,6 +124,8 @@ TEST_F(CatalogueTest, EveryStyleLooksLikeNoOtherAndKeepsThePartsOutline) {
   SelectableUnit& part = Place("carbine_stock");
   std::set<std::vector<std::uint8_t>> looks;
   for (const WeaponMaterialSO* style : Catalogue::Instance().styles.weaponMaterialSOList) {
+    // The keep-as-it-is entry is never put on a part.
+    if (style == Catalogue::Instance().defaultStyle) continue;
     part.ChangeMaterial(style->material);
     const Bitmap picture = Photograph();
     EXPECT_TRUE(looks.insert(picture.rgba).second) << style->materialName;

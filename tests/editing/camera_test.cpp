@@ -85,6 +85,21 @@ TEST_F(CameraNavigation, OneFingerPansOnlyInThePanTool) {
   EXPECT_THAT(PositionOf(View()), IsAt(-10, 0));
 }
 
+TEST_F(CameraNavigation, TheLeftButtonPansOnlyInThePanToolAndTheMiddleOneInEvery) {
+  const auto& block = AddBlock({0, 0});
+  Drag(ToScreen({-5, 5}), ToScreen({5, 5}));
+  EXPECT_THAT(PositionOf(View()), IsAt(0, 0)) << "a band in the Select tool";
+  Click("Pan");
+  Drag(ScreenPosition(Find("Undo")), ToScreen({10, 0}));
+  EXPECT_THAT(PositionOf(View()), IsAt(0, 0)) << "begun over the interface";
+  Drag(ToScreen({0, 0}), ToScreen({10, -5}));
+  EXPECT_THAT(PositionOf(View()), IsAt(-10, 5));
+  Drag(ToScreen({0, 0}), ToScreen({-10, 5}), MouseButton::Middle);
+  EXPECT_THAT(PositionOf(View()), IsAt(0, 0));
+  EXPECT_THAT(PositionOf(block), IsAt(0, 0)) << "the part under the pointer stays";
+  EXPECT_THAT(Selected(), testing::IsEmpty());
+}
+
 TEST_F(CameraNavigation, DoubleClickGlidesOntoWhatWasClicked) {
   AddBlock({-10, 5}).GetTransform().SetLocalScale({-2, 1, 1});
   AddStroke({0, 0}, {8, -5}, {16, -5});

@@ -42,7 +42,8 @@ fail() {
 start_display() {
   for number in $(seq 120 199); do
     [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
-    Xvfb ":$number" -screen 0 1600x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    # Four fifths of this screen is the 1440 x 810 window that the clicks below are placed for.
+    Xvfb ":$number" -screen 0 1800x1013x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
     server=$!
     for _ in $(seq 50); do
       [[ -e /tmp/.X11-unix/X$number ]] && { export DISPLAY=:$number; return; }

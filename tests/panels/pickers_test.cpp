@@ -243,6 +243,40 @@ TEST_F(StylePickerTest, TheDefaultEntryLeavesThePartsAsTheyAre) {
   EXPECT_EQ(stock.Get<SpriteRenderer>()->color, Color::Rgb(0xFF0000));
 }
 
+TEST_F(StylePickerTest, PlainGivesThePartItsOwnLookBackAtEveryDistance) {
+  SelectableUnit& stock = Place("carbine_stock");
+  // The pixels of the canvas around the part, as drawn.
+  const auto look = [&] {
+    Selection().DeselectAll();
+    StepSeconds(0.5f);
+    const Bitmap screen = Screenshot();
+    const Rect bounds = stock.GetRenderer()->WorldBounds();
+    const Rect area = Rect{ToScreen(bounds.min), ToScreen(bounds.max)}.Grown(2).Intersection(
+        {Vec2(0), Vec2(screen.size)});
+    std::vector<Color> pixels;
+    for (int y = static_cast<int>(area.min.y); y < static_cast<int>(area.max.y); ++y) {
+      for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.max.x); ++x) {
+        pixels.push_back(screen.At(x, screen.size.y - 1 - y));
+      }
+    }
+    return pixels;
+  };
+  for (const float viewSize : {4.f, 150.f}) {
+    SCOPED_TRACE(viewSize);
+    Camera::Main()->orthographicSize = viewSize;
+    const auto own = look();
+    for (const char* name : {"Woodland", "Plain"}) {
+      Open({stock});
+      if (Style(name).materialType == WeaponMaterialSO::MaterialType::Color) {
+        Click("StylePicker(Clone)/Color");
+      }
+      Choose(name);
+      Apply();
+      EXPECT_EQ(look() == own, name == std::string_view("Plain")) << name;
+    }
+  }
+}
+
 TEST_F(StylePickerTest, DrawnShapesGetNoPreviewButAreStyledAllTheSame) {
   SelectableUnit& shape = DrawLine(*this, {-5, 8}, {5, 2});
   SelectableUnit& stock = Place("carbine_stock");

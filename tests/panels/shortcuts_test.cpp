@@ -1,5 +1,10 @@
+#include <functional>
+
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/gfx/sprite_renderer.h"
+#include "engine/store/data_files.h"
+#include "engine/ui/color_picker.h"
 #include "engine/ui/input_field.h"
 #include "model/instance_registry.h"
 #include "model/tags.h"
@@ -85,6 +90,65 @@ TEST_F(ShortcutsTest, PickerKeysOpenOnePickerAtATime) {
       EXPECT_FALSE(IsShown(test.opened));
     }
   }
+}
+
+TEST_F(ShortcutsTest, EscapeDoesWhatTheTopmostDialogsCloseOrCancelDoes) {
+  part->SetTint(Color::Rgb(0xFF0000));
+  SelectOnly({part});
+  const struct {
+    const char* name;
+    std::function<void()> open;
+  } cases[] = {
+      {"PartPicker(Clone)", [this] { PressKey(Key::A); }},
+      {"StylePicker(Clone)", [this] { PressKey(Key::S); }},
+      {"Color Picker(Clone)",
+       [this] {
+         PressKey(Key::C);
+         StepSeconds(0.3f);
+         Find<ColorPicker>("Color Picker(Clone)").SetFromHex("00FF00FF");
+       }},
+      {"Save Dialog(Clone)", [this] { Click("Save"); }},
+      {"ErrorWindow", [] { Log::Error("fault"); }},
+  };
+  AllowErrors("fault");
+  for (const auto& [name, open] : cases) {
+    SCOPED_TRACE(name);
+    open();
+    StepSeconds(0.3f);
+    ASSERT_TRUE(IsShown(name));
+    PressKey(Key::Escape);
+    StepSeconds(0.3f);
+    EXPECT_FALSE(IsShown(name));
+  }
+  EXPECT_EQ(part->Tint(), Color::Rgb(0xFF0000)) << "as Cancel does";
+}
+
+TEST_F(ShortcutsTest, EscapeClosesOnlyTheDialogOnTopAndCancelsWhatItAsks) {
+  SelectOnly({part});
+  const auto saved = [] { return DataFiles::List("weaponBuilds").size(); };
+  Click("Save");
+  StepSeconds(0.3f);
+  Find<InputField>("Build Name").SetText("Twice");
+  Click("Save Dialog(Clone)/Buttons/Save");
+  StepSeconds(3);
+  ASSERT_EQ(saved(), 1);
+  const std::string first = ReadDataFile("weaponBuilds/Twice.vrx");
+
+  Click("Save");
+  StepSeconds(0.3f);
+  Find<InputField>("Build Name").SetText("Twice");
+  part->GetTransform().SetPosition({4, 0, 0});
+  Click("Save Dialog(Clone)/Buttons/Save");
+  StepSeconds(0.3f);
+  ASSERT_TRUE(IsShown("AlertModal(Clone)"));
+  PressKey(Key::Escape);
+  StepSeconds(0.3f);
+  EXPECT_FALSE(IsShown("AlertModal(Clone)"));
+  EXPECT_TRUE(IsShown("Save Dialog(Clone)"));
+  PressKey(Key::Escape);
+  StepSeconds(3);
+  EXPECT_FALSE(IsShown("Save Dialog(Clone)"));
+  EXPECT_EQ(ReadDataFile("weaponBuilds/Twice.vrx"), first) << "the overwrite was cancelled";
 }
 
 TEST_F(ShortcutsTest, NoneFiresWhileATextFieldHasTheKeyboard) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 
 #include "engine/core/text.h"
@@ -37,6 +38,26 @@ class SaveDialogTest : public StorageFixture {
 
   long Shows() const { return std::ranges::count(ads.calls, "show SaveGameInterstital"); }
 
+  /// The ratio of the lightest to the darkest colour within an element, as text is judged by.
+  double ContrastWithin(std::string_view element) {
+    const Bitmap screen = Screenshot();
+    const Rect area = ScreenRect(Find(element));
+    const auto linear = [](float channel) {
+      return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    double darkest = 1;
+    double lightest = 0;
+    for (int y = static_cast<int>(area.min.y) + 2; y < static_cast<int>(area.max.y) - 2; ++y) {
+      for (int x = static_cast<int>(area.min.x) + 2; x < static_cast<int>(area.max.x) - 2; ++x) {
+        const Color c = screen.At(x, screen.size.y - 1 - y);
+        const double luminance = 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+        darkest = std::min(darkest, luminance);
+        lightest = std::max(lightest, luminance);
+      }
+    }
+    return (lightest + 0.05) / (darkest + 0.05);
+  }
+
   void CloseDialogs() {
     DismissErrors();
     Click("NotificationModal(Clone)/OK");
@@ -47,6 +68,7 @@ class SaveDialogTest : public StorageFixture {
 };
 
 TEST_F(SaveDialogTest, SavesWithAnAdvertisementThenSaysSoAndCloses) {
+  Deployment::Instance().adAppKey = "85460dcd5";
   Place("curved_mag");
   OpenSaveDialog("First Build");
   PressSave();
@@ -59,6 +81,36 @@ TEST_F(SaveDialogTest, SavesWithAnAdvertisementThenSaysSoAndCloses) {
   StepSeconds(1.3f);
   EXPECT_FALSE(IsShown("Save Dialog(Clone)"));
   EXPECT_THAT(AllFiles(), testing::Contains("First Build.png"));
+}
+
+TEST_F(SaveDialogTest, AdvertisementsAreAskedForAndAwaitedOnlyWhereAnAdNetworkIsSet) {
+  const struct {
+    std::string appKey;
+    float secondsToSaved;
+    long loads;
+  } cases[] = {{"", 1, 0}, {"85460dcd5", 2.5f, 1}};
+  ads.isReady = false;
+  Place("curved_mag");
+  for (const auto& [appKey, secondsToSaved, loads] : cases) {
+    SCOPED_TRACE(appKey);
+    Deployment::Instance().adAppKey = appKey;
+    ads.calls.clear();
+    OpenSaveDialog("Build " + std::to_string(loads));
+    PressSave();
+    StepSeconds(secondsToSaved - 0.1f);
+    EXPECT_EQ(SaveCaption(), "Saving...");
+    StepSeconds(0.15f);
+    EXPECT_EQ(SaveCaption(), "Build Saved!");
+    // As readable as the dialog's other text, though it cannot be pressed again.
+    EXPECT_FALSE(Find<Button>("Save Dialog(Clone)/Buttons/Save").IsInteractable());
+    EXPECT_GE(ContrastWithin("Save Dialog(Clone)/Buttons/Save"),
+              ContrastWithin("Save Dialog(Clone)/Buttons/Load") * 0.9);
+    EXPECT_GE(ContrastWithin("Save Dialog(Clone)/Buttons/Save"), 7);
+    EXPECT_EQ(std::ranges::count(ads.calls, "load"), loads);
+    EXPECT_EQ(Shows(), 0);
+    StepSeconds(1.1f);
+    EXPECT_FALSE(IsShown("Save Dialog(Clone)"));
+  }
 }
 
 TEST_F(SaveDialogTest, ASaveThatFailsAtAnyFileStepKeepsTheOldBuildAndSaysSo) {

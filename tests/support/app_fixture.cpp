@@ -27,8 +27,8 @@ namespace fs = std::filesystem;
 
 class TestWindow final : public SdlWindow {
  public:
-  TestWindow(IVec2 size, const bool& hasMouse, WindowRecord& record)
-      : SdlWindow(size), hasMouse(hasMouse), record(record) {}
+  TestWindow(IVec2 size, bool isLandscapeOnly, const bool& hasMouse, WindowRecord& record)
+      : SdlWindow(size, isLandscapeOnly), hasMouse(hasMouse), record(record) {}
 
   using SdlWindow::Reopen;
 
@@ -126,7 +126,7 @@ void AppFixture::ProvidePlatform() {
       [this](const LogEntry& entry) { logEntries.push_back(entry); });
   Folders::Provide(std::make_unique<Folders>(Folders::Paths{
       temporaryFolder + "/data", Folders::Locate().assets, temporaryFolder + "/pictures"}));
-  Window::Provide(std::make_unique<TestWindow>(screenSize, hasMouse, window));
+  Window::Provide(std::make_unique<TestWindow>(screenSize, isLandscapeOnly, hasMouse, window));
   clipboard = &Clipboard::Provide(std::make_unique<TestClipboard>());
   browser = &Browser::Provide(std::make_unique<TestBrowser>());
   device = &Device::Provide(std::make_unique<TestDevice>());

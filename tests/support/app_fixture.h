@@ -41,6 +41,8 @@ class AppFixture : public testing::Test {
   void LoadScene(std::string_view name);
   void Resize(IVec2 size);
 
+  /// As a touch build's window is; takes effect at the next start.
+  bool isLandscapeOnly = false;
   /// Switch it off to speed up a long test. Screenshot and Pixel are up to date either way.
   bool drawsFrames = true;
   void Step(int frames = 1);

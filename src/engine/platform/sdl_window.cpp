@@ -8,11 +8,10 @@
 #include "engine/core/bitmap.h"
 #include "engine/core/guarded.h"
 #include "engine/platform/app_control.h"
+#include "engine/platform/window_size.h"
 
 namespace kastrell {
 namespace {
-
-constexpr IVec2 minimumSize{960, 540};
 
 [[noreturn]] void Fail(std::string_view what) {
   throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -94,7 +93,9 @@ std::optional<WindowEvent> ToTouch(const SDL_TouchFingerEvent& event, TouchPhase
 
 }  // namespace
 
-SdlWindow::VideoSystem::VideoSystem() {
+SdlWindow::VideoSystem::VideoSystem(bool isLandscapeOnly) {
+  // Read when a window is made; an empty list allows every orientation.
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, isLandscapeOnly ? "LandscapeLeft LandscapeRight" : "");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -115,22 +116,27 @@ void SdlWindow::Releaser::operator()(SDL_Window* handle) const { SDL_DestroyWind
 void SdlWindow::Releaser::operator()(SDL_Cursor* handle) const { SDL_FreeCursor(handle); }
 void SdlWindow::Releaser::operator()(void* glContext) const { SDL_GL_DeleteContext(glContext); }
 
-SdlWindow::SdlWindow(IVec2 size)
-    : window(OpenWindow(size)), context(SDL_GL_CreateContext(window.get())) {
+SdlWindow::SdlWindow(IVec2 size, bool isLandscapeOnly)
+    : video(isLandscapeOnly),
+      window(OpenWindow(size)),
+      context(SDL_GL_CreateContext(window.get())) {
   if (!context) Fail("OpenGL ES 3 is not available");
   SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
 }
 
+std::string SdlWindow::AllowedOrientations() {
+  const char* orientations = SDL_GetHint(SDL_HINT_ORIENTATIONS);
+  return orientations ? orientations : "";
+}
+
 void SdlWindow::Show(const Bitmap& icon) {
   SDL_SetWindowIcon(window.get(), SurfaceOf(icon).get());
-  SDL_SetWindowMinimumSize(window.get(), minimumSize.x, minimumSize.y);
-  IVec2 size;
-  SDL_GetWindowSize(window.get(), &size.x, &size.y);
+  SDL_SetWindowMinimumSize(window.get(), smallestWindowSize.x, smallestWindowSize.y);
   SDL_Rect desktop;
-  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window.get()), &desktop) == 0 &&
-      (size.x > desktop.w || size.y > desktop.h)) {
-    SDL_SetWindowSize(window.get(), std::min(size.x, desktop.w), std::min(size.y, desktop.h));
+  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window.get()), &desktop) == 0) {
+    const IVec2 size = OpeningWindowSize({desktop.w, desktop.h});
+    SDL_SetWindowSize(window.get(), size.x, size.y);
     SDL_SetWindowPosition(window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
   SDL_ShowWindow(window.get());

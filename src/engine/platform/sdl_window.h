@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/platform/window.h"
 
@@ -14,10 +15,14 @@ namespace kastrell {
 /// The window on SDL.
 class SdlWindow : public Window {
  public:
-  /// Throws std::runtime_error without a display or without OpenGL ES 3.
-  explicit SdlWindow(IVec2 size);
+  /// Throws std::runtime_error without a display or without OpenGL ES 3. A landscape-only window
+  /// is never turned upright on a phone or tablet.
+  explicit SdlWindow(IVec2 size, bool isLandscapeOnly = false);
 
-  /// Centres the window, shrunk to fit the desktop, and shows it.
+  /// The orientations that the platform was asked to allow, as SDL names them; empty for all.
+  static std::string AllowedOrientations();
+
+  /// Sizes the window to the display (`OpeningWindowSize`), centres it and shows it.
   void Show(const Bitmap& icon);
 
   IVec2 Size() const override;
@@ -36,7 +41,7 @@ class SdlWindow : public Window {
 
  private:
   struct VideoSystem {
-    VideoSystem();
+    explicit VideoSystem(bool isLandscapeOnly);
     ~VideoSystem();
   };
   struct Releaser {

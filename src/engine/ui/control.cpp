@@ -7,6 +7,11 @@ void Control::SetInteractable(bool value) {
   ShowState();
 }
 
+void Control::SetDimsWhenNotInteractable(bool value) {
+  dimsWhenNotInteractable = value;
+  ShowState();
+}
+
 void Control::OnDisable() {
   isHovered = isPressed = false;
   if (IsAlive()) ShowState();
@@ -35,7 +40,7 @@ void Control::OnPointerRelease(const PointerEvent&) {
 void Control::ShowState() {
   // A middle tone, which shows on light and on dark.
   constexpr Color tone = Color::Rgb(0x8BA1B8);
-  RectOf(*this).isDimmed = !isInteractable;
+  RectOf(*this).isDimmed = !isInteractable && dimsWhenNotInteractable;
   if (Image* image = face ? face.Get() : Get<Image>()) {
     const float strength = isPressed ? 0.38f : 0.2f;
     image->wash = tone.WithAlpha(isInteractable && isHovered ? strength : 0);

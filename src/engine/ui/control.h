@@ -15,6 +15,8 @@ class Control : public Component, public PointerHandler {
 
   bool IsInteractable() const { return isInteractable; }
   void SetInteractable(bool value);
+  /// Off for a control that stays unusable while its caption tells an outcome, which must read.
+  void SetDimsWhenNotInteractable(bool value);
 
  protected:
   // An override must call these.
@@ -28,6 +30,7 @@ class Control : public Component, public PointerHandler {
   void ShowState();
 
   bool isInteractable = true;
+  bool dimsWhenNotInteractable = true;
   bool isHovered = false;
   bool isPressed = false;
 };

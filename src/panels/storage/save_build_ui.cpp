@@ -19,7 +19,7 @@
 namespace kastrell {
 namespace {
 
-bool ShowsAds() { return Constants::DoShowAds && AdManager::Instance(); }
+bool ShowsAds() { return Constants::DoShowAds() && AdManager::Instance(); }
 
 }  // namespace
 
@@ -99,6 +99,7 @@ Task SaveBuildUI::SaveBuild(std::string name, bool closesAtOnce) {
   co_await Seconds(1);
   LoadingIndicator->SetActive(false);
   SaveButtonText->SetText("Build Saved!");
+  OnBuildSaved.Raise();
   co_await Seconds(1);
   Close();
   storage.ReleaseUploadFailures();

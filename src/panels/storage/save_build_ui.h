@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/template.h"
 
 namespace kastrell {
@@ -25,6 +26,8 @@ class SaveBuildUI final : public Component {
   Ref<Object> LoadingIndicator;
   bool saveToCloud = false;
   bool isDebug = false;
+  /// As the Save button turns to "Build Saved!", which is no longer a control to press.
+  Event<> OnBuildSaved;
 
   void SaveButtonOnClick();
   void LoadButtonOnClick();

@@ -33,12 +33,8 @@ void ScreenShotTaker::CancelFraming() {
 }
 
 void ScreenShotTaker::Update() {
-  if (!Input::IsPressed(Key::Escape)) return;
-  if (IsFraming()) {
-    CancelFraming();
-  } else if (CurrentModal) {
-    CurrentModal->Get<ModalUI>()->OnModalClose();
-  }
+  // Its notices close on Escape as every dialog does.
+  if (Input::IsPressed(Key::Escape) && IsFraming()) CancelFraming();
 }
 
 void ScreenShotTaker::TogglePanAndZoomInput(bool isOn) const {

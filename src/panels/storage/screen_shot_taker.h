@@ -40,7 +40,7 @@ class ScreenShotTaker final : public Component {
   void ToggleHiddenCameraButton(bool isShown) const { HiddenCameraButton->SetActive(isShown); }
 
  private:
-  /// Escape leaves framing, or else dismisses the notice.
+  /// Escape leaves framing.
   void Update() override;
   bool IsFraming() const { return HiddenCameraButton && HiddenCameraButton->IsActiveSelf(); }
   void OnModalOkClicked();

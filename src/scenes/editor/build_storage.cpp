@@ -37,6 +37,7 @@ void BuildSaveDialog(Object& root) {
   ui.SaveButton = PrimaryButton(buttons, "Save", Icon::Save);
   ui.SaveButtonText = ui.SaveButton->Owner().FindChild("Text")->Get<Label>();
   RectOf(*ui.SaveButton).SetSize({160, metrics::controlHeight});
+  ui.OnBuildSaved.Subscribe([&save = *ui.SaveButton] { ShowAsOutcome(save); });
 }
 
 Camera& IdleCamera(Object& parent, std::string name) {

@@ -48,7 +48,7 @@ void AddPanAndZoomPanel(EditorLayout& layout) {
 
   TextLabel(panel, "Hint",
             layout.isTouch ? "Drag with one finger to pan, pinch to zoom."
-                           : "Drag with the middle button to pan, turn the wheel to zoom.",
+                           : "Drag to pan, turn the wheel to zoom.",
             {.size = metrics::captionText, .role = Role::FaintText, .align = Align::Center});
 }
 

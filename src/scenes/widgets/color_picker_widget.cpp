@@ -1,5 +1,6 @@
 #include "scenes/widgets/color_picker_widget.h"
 
+#include "engine/ui/dismisser.h"
 #include "scenes/widgets/text_field.h"
 #include "scenes/widgets/widgets.h"
 
@@ -30,6 +31,7 @@ void AddFooter(Object& body, ColorPicker& picker) {
   Button& cancel = TextButton(footer, "Cancel");
   Button& done = PrimaryButton(footer, "Done");
   cancel.OnClick.Subscribe(picker, &ColorPicker::Cancel);
+  picker.Owner().Add<Dismisser>().control = cancel;
   done.OnClick.Subscribe(picker, &ColorPicker::Confirm);
   RectOf(cancel).size.x = RectOf(done).size.x = (extrasWidth - metrics::gap) / 2;
 }

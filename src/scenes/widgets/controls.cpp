@@ -105,6 +105,11 @@ void ShowAsActive(Control& control, bool isActive) {
   }
 }
 
+void ShowAsOutcome(Control& control) {
+  PaintFace(control.Owner(), Role::Control, Role::Icon, Role::Text);
+  control.SetDimsWhenNotInteractable(false);
+}
+
 Button& ColorButton(Object& parent, std::string name, Color color) {
   Object& face = AddElement(parent, std::move(name), Anchor::Center, Vec2(34));
   Outline(face.Add<Image>(color, metrics::controlRadius), Role::SoftText, 2);

@@ -24,6 +24,9 @@ Toggle& TextToggle(Object& parent, std::string caption, std::optional<Icon> icon
 
 /// Shows a control made here in the accent colour, as a toggle that is on, or plain again.
 void ShowAsActive(Control& control, bool isActive);
+/// Shows a control that can no longer be used and whose caption tells an outcome: undimmed, with
+/// the contrast of text on a panel.
+void ShowAsOutcome(Control& control);
 
 /// A square whose Image shows a colour.
 Button& ColorButton(Object& parent, std::string name, Color color);

@@ -1,5 +1,6 @@
 #include "scenes/widgets/popup_frame.h"
 
+#include "engine/ui/dismisser.h"
 #include "scenes/widgets/containers.h"
 #include "scenes/widgets/controls.h"
 
@@ -34,6 +35,7 @@ PopupParts PopupFrame(Object& root, std::string title, Vec2 size, const Arrangem
   Object& bar = TitleBar(root, std::move(title));
   Button& close = SmallButton(bar, Icon::Close, "Close", 32);
   close.OnClick.Subscribe(popup, &Popup::Close);
+  root.Add<Dismisser>().control = close;
   Object& content = RectOf(Box(root, "Body", body)).SetGrow().Owner();
   return {popup, bar, *bar.FindChild("Title")->Get<Label>(), close, content};
 }
