@@ -34,7 +34,8 @@ bool PartDrag::Press(Vec3 pointer, bool ignoreUI) {
     Object& object = unit->Owner();
     if (object.Tag() != Tags::part && object.Tag() != Tags::group) return false;
     ChangePartParentToPartContainerHolder(&object);
-    selectedObjects.push_back({unit, object.transform.Position()});
+    const Vec3 position = object.transform.Position();
+    selectedObjects.push_back({unit, position, position});
   }
   return true;
 }
@@ -51,10 +52,12 @@ void PartDrag::Drag(Vec3 pointer) {
     pressPixel.reset();
   }
 
-  for (const auto& [unit, startPosition] : selectedObjects) {
+  KeepOutsideMoves();
+  for (auto& [unit, startPosition, placedAt] : selectedObjects) {
     if (!unit || !CanPartBeMoved(&unit->Owner()) || !selection.IsSelected(unit)) continue;
     unit->isDragging = true;
     unit->GetTransform().SetPosition(startPosition + (pointer - pressPoint));
+    placedAt = unit->GetTransform().Position();
   }
   if (SettingsManager::Instance().ShowAttachPoints) {
     areAttachPointsInRange = PartFunctions::Instance().ShowHighlightedWpnPartAttachPoints(false);
@@ -64,8 +67,8 @@ void PartDrag::Drag(Vec3 pointer) {
 void PartDrag::Release() {
   if (!Input::IsReleased(MouseButton::Left)) return;
   if (HoldsParts()) {
-    for (const auto& [unit, startPosition] : selectedObjects) {
-      if (unit) unit->OnMoved(startPosition, unit->GetTransform().Position());
+    for (const SelectedObject& held : selectedObjects) {
+      if (held.unit) held.unit->OnMoved(held.startPosition, held.unit->GetTransform().Position());
     }
     const auto& settings = SettingsManager::Instance();
     const auto& parts = PartFunctions::Instance();
@@ -97,6 +100,17 @@ void PartDrag::SetIsDraggingFalseForAllObjects() {
   }
 }
 
+// A click on a held bolt slides it in the frame of the release, before the drag's turn. The drag
+// takes such a move along rather than put the part back, and leaves it out of the recorded move.
+void PartDrag::KeepOutsideMoves() {
+  for (auto& [unit, startPosition, placedAt] : selectedObjects) {
+    if (!unit) continue;
+    const Vec3 position = unit->GetTransform().Position();
+    startPosition += position - placedAt;
+    placedAt = position;
+  }
+}
+
 void PartDrag::SetDragging(bool value) {
   if (isDraggingPart && !value) SetIsDraggingFalseForAllObjects();
   isDraggingPart = SelectionManager::Instance().IsDraggingPart = value;
@@ -104,8 +118,8 @@ void PartDrag::SetDragging(bool value) {
 
 void PartDrag::PutBack() const {
   if (!isDraggingPart) return;
-  for (const auto& [unit, startPosition] : selectedObjects) {
-    if (unit) unit->GetTransform().SetPosition(startPosition);
+  for (const auto& held : selectedObjects) {
+    if (held.unit) held.unit->GetTransform().SetPosition(held.startPosition);
   }
 }
 

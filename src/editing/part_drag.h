@@ -29,9 +29,11 @@ class PartDrag {
   struct SelectedObject {
     Ref<SelectableUnit> unit;
     Vec3 startPosition;
+    Vec3 placedAt;  ///< Where the drag last put it.
   };
 
   bool HoldsParts() const { return isMouseOverSelectedPart && !selectedObjects.empty(); }
+  void KeepOutsideMoves();
   void SetDragging(bool value);
   void PutBack() const;
   void Reset();

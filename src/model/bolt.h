@@ -7,7 +7,7 @@ namespace kastrell {
 
 class DustCover;
 
-/// Slides back by half its width, opening the dust cover as it goes.
+/// Slides back by half its width, opening the dust cover of its own weapon as it goes.
 class Bolt final : public Component, public IInteractable {
  public:
   bool isOpen = false;

@@ -9,6 +9,7 @@
 #include "engine/input/box_collider.h"
 #include "engine/ui/image.h"
 #include "model/commands/change_layer.h"
+#include "model/commands/change_placements.h"
 #include "model/commands/change_rotation.h"
 #include "model/commands/change_scale.h"
 #include "model/commands/command_manager.h"
@@ -156,6 +157,32 @@ void SelectableUnit::CalculateColliderBoundsOfGroupedObjects() {
   }
 }
 
+void SelectableUnit::HandStepsToMembers() {
+  std::vector<SelectableUnit*> members;
+  for (const Object* child : Owner().Children()) {
+    if (auto* member = child->Get<SelectableUnit>()) members.push_back(member);
+  }
+  Transform& transform = GetTransform();
+  const Placement now = transform.Local();
+  const auto worldPlacement = [](const SelectableUnit* member) {
+    return member->GetTransform().PlacementUnder(nullptr);
+  };
+  for (const auto& [command, before, after] : holderSteps) {
+    auto handed = std::make_shared<ChangePlacements>();
+    for (SelectableUnit* member : members) {
+      transform.SetLocal(before);
+      const Placement memberBefore = worldPlacement(member);
+      transform.SetLocal(after);
+      handed->Add(member->Owner(), memberBefore, worldPlacement(member));
+    }
+    CommandManager::Instance().ReplaceCommand(*command, handed);
+    for (SelectableUnit* member : members) member->commandList.push_back(handed);
+  }
+  transform.SetLocal(now);
+  holderSteps.clear();
+  commandList.clear();
+}
+
 SelectableUnit* SelectableUnit::Holder() const {
   const Object* parent = Owner().Parent();
   return Tags::IsGroup(parent) ? parent->Get<SelectableUnit>() : nullptr;
@@ -197,6 +224,14 @@ void SelectableUnit::OnDestroy() {
 }
 
 void SelectableUnit::Record(std::shared_ptr<ICommand> command) {
+  if (isGroupedHolder) {
+    // The command knows what the gesture changed: undoing it for a moment shows the holder before.
+    Transform& transform = GetTransform();
+    const Placement after = transform.Local();
+    command->Undo();
+    holderSteps.push_back({command, transform.Local(), after});
+    transform.SetLocal(after);
+  }
   CommandManager::Instance().AddCommand(command);
   commandList.push_back(std::move(command));
 }

@@ -73,6 +73,9 @@ class SelectableUnit final : public Component {
   void OnUnGrouped() { RemoveGroupedUnits(); }
   void SetIsGrouped(bool value) { value ? OnGrouped() : OnUnGrouped(); }
   void CalculateColliderBoundsOfGroupedObjects();
+  /// Before a holder is dissolved: each of its recorded steps becomes one step of its direct
+  /// members, which places them as the step placed the group.
+  void HandStepsToMembers();
 
   /// The holder of the group this unit is a direct member of, or null.
   SelectableUnit* Holder() const;
@@ -90,12 +93,20 @@ class SelectableUnit final : public Component {
   void OnStart() override;
   void OnDestroy() override;
 
+  /// A holder's step, with the holder's own placement on either side of it.
+  struct HolderStep {
+    std::shared_ptr<ICommand> command;
+    Placement before;
+    Placement after;
+  };
+
   void Record(std::shared_ptr<ICommand> command);
   void ShowMaterial(const MaterialPtr& material);
   void SwapMaterial(const MaterialPtr& material);
 
   UnitList GroupedUnitsT;
   std::vector<std::shared_ptr<ICommand>> commandList;
+  std::vector<HolderStep> holderSteps;
   Ref<Object> selectionBoxIndicator;
 };
 

@@ -51,6 +51,38 @@ TEST_F(PartDragging, ASecondFingerPutsThePartBackAndPinches) {
   EXPECT_EQ(HistorySize(), 0);
 }
 
+TEST_F(PartDragging, UndoAfterUngroupingStepsThroughPlacesThePartsHad) {
+  for (const bool byTouch : {false, true}) {
+    SCOPED_TRACE(byTouch ? "by touch" : "with the mouse");
+    if (byTouch) UseTouchLayout();
+    auto& a = AddBlock({-10, 0});
+    auto& b = AddBlock({10, 0});
+
+    DragOrSwipe({-10, 0}, {-10, 5});
+    DragOrSwipe({-16, 9}, {16, -4});
+    // Not the holder, which is named alike.
+    ClickOrTap("Property Buttons/Group");
+    DragOrSwipe({-10, 5}, {-4, 5});
+    ClickOrTap("Property Buttons/Group");
+    ASSERT_FALSE(a.Holder());
+
+    const struct {
+      const char* step;
+      Vec2 a, b;
+    } states[] = {
+        {"Undo", {-10, 5}, {10, 0}},
+        {"Undo", {-10, 0}, {10, 0}},
+        {"Redo", {-10, 5}, {10, 0}},
+        {"Redo", {-4, 5}, {16, 0}},
+    };
+    for (const auto& state : states) {
+      ClickOrTap(state.step);
+      EXPECT_THAT(PositionOf(a), IsAt(state.a.x, state.a.y)) << state.step;
+      EXPECT_THAT(PositionOf(b), IsAt(state.b.x, state.b.y)) << state.step;
+    }
+  }
+}
+
 TEST_F(PartDragging, AClickRecordsAMoveAndBringsAStrayPartHome) {
   auto& part = AddBlock({3, 2});
   Object& elsewhere = Object::Create("Elsewhere");

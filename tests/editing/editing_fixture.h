@@ -62,7 +62,28 @@ class EditingFixture : public EditorFixture {
     Drag(ToScreen(from), ToScreen(to));
   }
 
+  /// From here on, the helpers below use a finger.
+  void UseTouchLayout() {
+    EditorFixture::UseTouchLayout();
+    byFinger = true;
+  }
+
+  // With a finger in the touch layout, else with the mouse. Each waits first, as ClickAt does.
+  void ClickOrTap(std::string_view name) { ClickOrTapOn(ScreenPosition(Find(name))); }
+  void ClickOrTapAt(Vec2 point) { ClickOrTapOn(ToScreen(point)); }
+  void DragOrSwipe(Vec2 from, Vec2 to) {
+    StepSeconds(0.3f);
+    byFinger ? TouchDrag(ToScreen(from), ToScreen(to)) : Drag(ToScreen(from), ToScreen(to));
+  }
+
  private:
+  void ClickOrTapOn(Vec2 position) {
+    StepSeconds(0.3f);
+    byFinger ? Tap(position) : Click(position);
+  }
+
+  bool byFinger = false;
+
   struct Drawn final : Component, IDrawable {
     void OnEndDrawing() override {}
     void SetColor(Color) override {}

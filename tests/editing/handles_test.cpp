@@ -215,6 +215,54 @@ TEST_F(Handles, AFingerMovesAndResizesButNotALockedPart) {
   EXPECT_EQ(HistorySize(), 3);
 }
 
+TEST_F(Handles, NoHandleChangesALockedPartOrOneWithoutSizeAndNothingIsRecorded) {
+  for (const bool byTouch : {false, true}) {
+    SCOPED_TRACE(byTouch ? "by touch" : "with the mouse");
+    if (byTouch) BeginInTouchLayout();
+    part->isLocked = true;
+    // No pointer can hover a shape without height, but the undo button gives the selection
+    // its handles.
+    auto& flat = AddBlock({20, 0}, {{-4, 0}, {4, 0}});
+    ClickOrTap("Select");
+    ClickOrTap("Transform");
+    const struct {
+      SelectableUnit& unit;
+      const char* handle;
+      Vec2 to;
+    } cases[] = {
+        {*part, "TopRightCorner", {12, 6}},   {*part, "RightLine", {12, 2}},
+        {*part, "Rotator", {-3, 2}},          {flat, "TopRightCorner", {26, 5}},
+        {flat, "BottomLeftCorner", {10, -6}}, {flat, "RightLine", {28, 0}},
+    };
+    for (const auto& test : cases) {
+      SCOPED_TRACE(test.handle);
+      const Placement before = test.unit.GetTransform().Local();
+      SelectOnly({test.unit});
+      ClickOrTap("Undo");
+      DragOrSwipe(HandleAt(test.handle), test.to);
+      EXPECT_EQ(test.unit.GetTransform().Local(), before);
+    }
+    EXPECT_EQ(HistorySize(), 0);
+  }
+}
+
+TEST_F(Handles, AGroupMadeJustBeforeTheToolIsStillTakenAfterIt) {
+  for (const bool byTouch : {false, true}) {
+    SCOPED_TRACE(byTouch ? "by touch" : "with the mouse");
+    if (byTouch) BeginInTouchLayout();
+    ClickOrTap("Select");
+    SelectOnly({part, other});
+    // Within the group's first tenth of a second, before it has fitted its own box: only the
+    // buttons' own frames pass between.
+    byTouch ? Tap("Property Buttons/Group") : Click("Property Buttons/Group");
+    byTouch ? Tap("Transform") : Click("Transform");
+    ClickOrTap("Select");
+    DragOrSwipe({4, 2}, {4, 7});
+    EXPECT_THAT(PositionOf(*part), IsAt(0, 5));
+    EXPECT_THAT(PositionOf(*other), IsAt(-15, 5));
+  }
+}
+
 TEST_F(Handles, AGroupIsMovedByItsHolder) {
   Click("Select");
   Group({part, other});

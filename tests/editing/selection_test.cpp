@@ -1,4 +1,6 @@
 #include "editing/editing_fixture.h"
+#include "model/bolt.h"
+#include "model/dust_cover.h"
 #include "model/i_interactable.h"
 #include "model/settings_manager.h"
 
@@ -120,6 +122,46 @@ TEST_F(PointerSelection, EveryReleaseOverAPartInteractsButAnOpenPickerFreezesThe
   DragBetween({-5, 5}, {12, -5});
   EXPECT_EQ(latch.count, 2);
   EXPECT_THAT(Selected(), IsEmpty());
+}
+
+TEST_F(PointerSelection, AClickedBoltSlidesAndOpensTheCoverOfItsOwnWeaponOnly) {
+  struct Weapon {
+    Ref<Bolt> bolt;
+    Ref<DustCover> cover;
+  };
+  const auto build = [this](Vec2 at) {
+    const UnitList parts = PlaceWeapon(at);
+    return Weapon{parts[2]->Get<Bolt>(), parts[1]->Get<DustCover>()};
+  };
+
+  for (const bool byTouch : {false, true}) {
+    SCOPED_TRACE(byTouch ? "by touch" : "with the mouse");
+    if (byTouch) UseTouchLayout();
+    // The other weapon comes first, so that its cover is the first one in the container.
+    const Weapon other = build({0, -15});
+    const Weapon weapon = build({0, 0});
+    Transform& bolt = weapon.bolt->GetTransform();
+    const Vec3 closed = bolt.Position();
+    const float travel = weapon.bolt->Get<SpriteRenderer>()->sprite.bounds.Size().x / 2;
+    const auto clickBolt = [&] {
+      ClickOrTapAt(weapon.bolt->Get<Collider>()->WorldBounds().Center());
+    };
+
+    clickBolt();
+    EXPECT_TRUE(weapon.bolt->isOpen);
+    EXPECT_THAT(bolt.Position(), IsAt(closed.x - travel, closed.y));
+    EXPECT_TRUE(weapon.cover->IsOpen());
+    EXPECT_FALSE(other.cover->IsOpen());
+
+    // The slide is no move of the user's: undoing the click leaves it.
+    ClickOrTap("Undo");
+    EXPECT_THAT(bolt.Position(), IsAt(closed.x - travel, closed.y));
+
+    clickBolt();
+    EXPECT_FALSE(weapon.bolt->isOpen);
+    EXPECT_THAT(bolt.Position(), IsAt(closed.x, closed.y));
+    EXPECT_TRUE(weapon.cover->IsOpen());
+  }
 }
 
 TEST_F(PointerSelection, APressOnTheInterfaceLeavesWhatIsBeneathAlone) {

@@ -189,17 +189,31 @@ TEST_F(PartFunctionsTest, AMoveAfterAnUndoJoinsTheEndAndTheUndoneOneStays) {
   EXPECT_EQ(c.GetTransform().Position().x, 0);
 }
 
-TEST_F(PartFunctionsTest, OpeningTheBoltOpensTheCoverAndClosingItDoesNot) {
-  auto& cover = *Place("port_cover").Get<DustCover>();
-  auto& bolt = *Place("rifle_bolt").Get<Bolt>();
+TEST_F(PartFunctionsTest, OpeningTheBoltOpensTheCoverOfItsWeaponAndClosingItDoesNot) {
+  // Apart from any receiver, a bolt has no cover to open, even one that it lies on.
+  auto& stray = *Place("port_cover", {0, 30}).Get<DustCover>();
+  Place("rifle_bolt", {0, 30}).Get<Bolt>()->Interact();
+  EXPECT_FALSE(stray.IsOpen());
+
+  const UnitList grouped = PlaceWeapon({0, -15});
+  Group(grouped);
+  const UnitList weapon = PlaceWeapon({0, 0});
+  auto& bolt = *weapon[2]->Get<Bolt>();
+  auto& cover = *weapon[1]->Get<DustCover>();
+  const Vec3 closed = bolt.GetTransform().Position();
   bolt.Interact();
-  EXPECT_LT(bolt.GetTransform().Position().x, -1);
+  EXPECT_LT(bolt.GetTransform().Position().x, closed.x - 1);
   EXPECT_THAT(cover.GetTransform().VectorToWorld({1, 1, 0}), IsAt(1, -1));
+  EXPECT_FALSE(grouped[1]->Get<DustCover>()->IsOpen());
   bolt.Interact();
-  EXPECT_EQ(bolt.GetTransform().Position(), Vec3(0));
+  EXPECT_EQ(bolt.GetTransform().Position(), closed);
   EXPECT_TRUE(cover.IsOpen());
   cover.Interact();
   EXPECT_THAT(cover.GetTransform().VectorToWorld({1, 1, 0}), IsAt(1, 1));
+
+  grouped[2]->Get<Bolt>()->Interact();
+  EXPECT_TRUE(grouped[1]->Get<DustCover>()->IsOpen());
+  EXPECT_FALSE(cover.IsOpen());
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "support/editor_fixture.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "model/catalogue/catalogue.h"
 #include "model/constants.h"
 #include "model/instance_registry.h"
+#include "model/weapon_part.h"
 
 namespace kastrell {
 
@@ -21,6 +25,29 @@ SelectableUnit& EditorFixture::Place(std::string_view id, Vec2 position) {
   part->transform.SetPosition(Vec3(position, 0));
   Step();
   return *part->Get<SelectableUnit>();
+}
+
+namespace {
+
+/// Moves the part so that its first attach point lies on the receiver's point for its kind.
+void Seat(SelectableUnit& part, const SelectableUnit& receiver) {
+  const WeaponPart& own = *part.GetWeaponPartScript();
+  const auto& points = receiver.GetWeaponPartScript()->partTypeAttachPointList;
+  const auto seat = std::ranges::find(points, own.weaponPartSO->partType,
+                                      &WeaponPart::PartTypeAttachPoint::partType);
+  if (seat == points.end()) throw std::runtime_error("The receiver has no seat for it");
+  part.GetTransform().Translate(seat->Position() - own.partTypeAttachPointList.front().Position());
+}
+
+}  // namespace
+
+UnitList EditorFixture::PlaceWeapon(Vec2 position) {
+  SelectableUnit& receiver = Place("upper_receiver", position);
+  SelectableUnit& cover = Place("port_cover", position);
+  SelectableUnit& bolt = Place("rifle_bolt", position);
+  Seat(cover, receiver);
+  Seat(bolt, receiver);
+  return {receiver, cover, bolt};
 }
 
 void EditorFixture::SelectOnly(const UnitList& units) {

@@ -16,6 +16,8 @@ class EditorFixture : public AppFixture {
 
   /// Places a catalogue part with its pivot at `position`, and lets it start.
   SelectableUnit& Place(std::string_view id, Vec2 position = {0, 0});
+  /// A receiver at `position` with a dust cover and a bolt on it, in this order.
+  UnitList PlaceWeapon(Vec2 position);
   /// Makes exactly these the selection.
   void SelectOnly(const UnitList& units);
   /// Selects and groups them, and waits for the group's collider.

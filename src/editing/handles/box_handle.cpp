@@ -26,6 +26,11 @@ bool BoxHandle::IsBound() const {
 
 Object& BoxHandle::Part() const { return *spriteBounds->interactor->targetObject; }
 
+bool BoxHandle::IsLocked() const {
+  const auto* unit = Part().Get<SelectableUnit>();
+  return unit && unit->isLocked;
+}
+
 void BoxHandle::RecordScale(SelectableUnit& unit) const {
   const Vec3 scale = Part().transform.LocalScale();
   if (!NearlyEqual(scale, startLocalScale)) {
@@ -58,7 +63,7 @@ void BoxHandle::OnPointerPress() {
 }
 
 void BoxHandle::OnPointerDrag() {
-  if (!IsBound()) return;
+  if (!IsBound() || IsLocked()) return;
   ShowCursor(*TransformInteractorController::instance);
   const Vec2 pointer = PointerWorldPoint();
   // A corner jumps onto the pointer, which a mere click must not make it do.

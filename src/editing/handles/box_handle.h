@@ -24,6 +24,8 @@ class BoxHandle : public Component, public ColliderPointerHandler {
 
   bool IsBound() const;
   Object& Part() const;
+  /// A locked part keeps its size and angle as well as its place.
+  bool IsLocked() const;
   void RecordScale(SelectableUnit& unit) const;
 
   Vec2 lastMousePosition{0};

@@ -21,12 +21,17 @@ void Interactor::Settup(Object* target) {
   spriteBounds->SetBounds();
 }
 
+bool Interactor::CanResize() const {
+  constexpr float thinnest = SpriteBounds::thinnest;
+  return std::abs(originalTargetSize.x) >= thinnest && std::abs(originalTargetSize.y) >= thinnest;
+}
+
 void Interactor::AdaptTransform() {
   if (!spriteBounds || !targetObject) return;
   Transform& part = targetObject->transform;
   const Vec2 size = spriteBounds->Size();
 
-  part.SetLocalScale({size / originalTargetSize, part.LocalScale().z});
+  if (CanResize()) part.SetLocalScale({size / originalTargetSize, part.LocalScale().z});
   // The offset below must already be turned the new way, or the part would trail the box.
   part.SetRotation(spriteBounds->GetTransform().Rotation());
   const Vec2 offset = part.VectorToWorld(localColliderOffset);

@@ -21,6 +21,8 @@ class Interactor final : public Component {
   float originalAspectRatio = 1;  ///< Follows the box from step to step.
 
   void Settup(Object* target);
+  /// A part whose collider has no width or height has no scale that a box could give it.
+  bool CanResize() const;
   void AdaptTransform();
 
  private:

@@ -17,9 +17,6 @@ namespace kastrell {
 
 namespace {
 
-/// Anything thinner counts as having no width or height.
-constexpr float thinnest = 1e-4f;
-
 void Dress(SpriteRenderer& renderer, SortingLayer layer, const Sprite& sprite, Color color) {
   renderer.sortingLayer = layer;
   if (sprite) renderer.sprite = sprite;
@@ -129,6 +126,7 @@ bool SpriteBounds::IsResizeHandle(const Object* object) const {
 }
 
 bool SpriteBounds::MoveSide(Vec2 side, Vec2 worldOffset) {
+  if (!interactor->CanResize()) return false;
   const Vec2 offset = ToBoxAxes(worldOffset);
   const Vec2 size = glm::abs(Size() + offset * side);
   if (!IsFinite(size) || size.x < thinnest || size.y < thinnest) return false;

@@ -15,6 +15,9 @@ class Rotator;
 /// each axis is -1 for left or bottom, 0 for the middle and 1 for right or top.
 class SpriteBounds final : public Component {
  public:
+  /// Anything thinner counts as having no width or height.
+  static constexpr float thinnest = 1e-4f;
+
   std::vector<Ref<Line>> lines;
   std::vector<Ref<Corner>> corners;
   Ref<Object> rotationParent;  ///< Holds the rotator and its stem at the top edge's centre.
@@ -38,7 +41,7 @@ class SpriteBounds final : public Component {
   bool IsResizeHandle(const Object* object) const;
 
   /// Moves an edge or a corner, and the part with it. A step that would leave the box without
-  /// width or height is refused.
+  /// width or height is refused, and so is every step on a part that cannot be resized.
   bool MoveSide(Vec2 side, Vec2 worldOffset);
 
  private:

@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_events.h"
+#include "model/grouped_object.h"
 #include "model/selection_manager.h"
 #include "model/tags.h"
 
@@ -37,7 +38,9 @@ void TransformInteractor::OnStart() {
 
 void TransformInteractor::OnDestroy() {
   UnSelect();
-  if (addedCollider && addedCollider->IsAlive()) addedCollider->DestroyNow();
+  // A group fits the box it finds and keeps it as its only collider, however young it was here.
+  const bool isGroupsOwn = Get<GroupedObject>() != nullptr;
+  if (addedCollider && addedCollider->IsAlive() && !isGroupsOwn) addedCollider->DestroyNow();
 }
 
 void TransformInteractor::Select() {

@@ -14,6 +14,13 @@ void CommandManager::RemoveCommand(const ICommand& command) {
   ClampCursor();
 }
 
+void CommandManager::ReplaceCommand(const ICommand& command,
+                                    std::shared_ptr<ICommand> replacement) {
+  const auto found =
+      std::ranges::find_if(commandBuffer, [&](const auto& each) { return each.get() == &command; });
+  if (found != commandBuffer.end()) *found = std::move(replacement);
+}
+
 void CommandManager::StepThroughCommands(bool back) {
   if (commandBuffer.empty()) return;
   const bool turnsAround = back == wasLastActionRedo;

@@ -16,6 +16,8 @@ class CommandManager final : public Service<CommandManager> {
   /// The change has already been made: the command is not executed.
   void AddCommand(std::shared_ptr<ICommand> command);
   void RemoveCommand(const ICommand& command);
+  /// Puts `replacement` where `command` stands, if it still does. The cursor stays.
+  void ReplaceCommand(const ICommand& command, std::shared_ptr<ICommand> replacement);
   /// One undo or redo. At either end it repeats the last step, which changes nothing.
   void StepThroughCommands(bool back);
 
