@@ -16,8 +16,6 @@ class Ribbon {
   void Extend(Vec3 point, float& width);
   void End(Vec3 point);
 
-  const std::shared_ptr<Mesh>& GetMesh() const { return mesh; }
-
  private:
   std::shared_ptr<Mesh> mesh;
   Vec3 lastMouseWorldPosition{0};

@@ -40,7 +40,6 @@ class CameraGestures {
 
   /// Leaves the camera alone until the present gesture ends.
   void CancelCamera() { cameraControlEnabled = false; }
-  Vec2 TouchPosition() const { return touch0LastPosition; }
 
  private:
   void UpdateOneFinger(const Touch& touch);

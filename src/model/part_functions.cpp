@@ -4,19 +4,14 @@
 
 #include "engine/core/guarded.h"
 #include "engine/core/world.h"
-#include "engine/gfx/line_renderer.h"
 #include "engine/gfx/mesh_renderer.h"
 #include "engine/gfx/sprite_renderer.h"
-#include "engine/input/box_collider.h"
-#include "engine/input/circle_collider.h"
 #include "engine/ui/image.h"
 #include "model/action_manager.h"
-#include "model/bolt.h"
 #include "model/catalogue/weapon_preset_so.h"
-#include "model/dust_cover.h"
-#include "model/folding_grip.h"
 #include "model/i_drawable.h"
 #include "model/instance_registry.h"
+#include "model/part_state.h"
 #include "model/selection_manager.h"
 #include "model/tags.h"
 #include "model/weapon_material.h"
@@ -36,58 +31,6 @@ void SortSpritesBackToFront(UnitList& units) {
   auto next = sprites.begin();
   for (auto& unit : units) {
     if (unit->Get<SpriteRenderer>()) unit = *next++;
-  }
-}
-
-void CopyLook(const Object& source, Object& copy) {
-  if (auto* from = source.Get<SpriteRenderer>(), *to = copy.Get<SpriteRenderer>(); from && to) {
-    to->color = from->color;
-    to->flipX = from->flipX;
-    to->flipY = from->flipY;
-  }
-  if (auto* from = source.Get<LineRenderer>(), *to = copy.Get<LineRenderer>(); from && to) {
-    to->points = from->points;
-    to->startWidth = from->startWidth;
-    to->endWidth = from->endWidth;
-    to->startColor = from->startColor;
-    to->endColor = from->endColor;
-  }
-  if (auto* from = source.Get<MeshRenderer>(), *to = copy.Get<MeshRenderer>();
-      from && to && from->mesh) {
-    to->mesh = std::make_shared<Mesh>(*from->mesh);
-  }
-  if (auto* from = source.Get<Renderer>(), *to = copy.Get<Renderer>(); from && to) {
-    *to->OwnMaterial() = *from->SharedMaterial();
-  }
-}
-
-void CopyCollider(const Object& source, Object& copy) {
-  // A part has a box only for as long as its transform handles need one.
-  if (!copy.Get<IDrawable>()) return;
-  if (const auto* circle = source.Get<CircleCollider>()) {
-    auto& collider = copy.GetOrAdd<CircleCollider>();
-    collider.offset = circle->offset;
-    collider.radius = circle->radius;
-  } else if (const auto* box = source.Get<BoxCollider>()) {
-    auto& collider = copy.GetOrAdd<BoxCollider>();
-    collider.offset = box->offset;
-    collider.size = box->size;
-  }
-}
-
-/// A copy of an open part lands open, so it must know that it is.
-void CopyMovingParts(const Object& source, Object& copy) {
-  if (auto* from = source.Get<Bolt>(), *to = copy.Get<Bolt>(); from && to)
-    to->isOpen = from->isOpen;
-  if (auto* from = source.Get<DustCover>(), *to = copy.Get<DustCover>();
-      from && to && from->isOpen) {
-    to->isOpen = true;
-    to->defaultRotation = from->defaultRotation;
-  }
-  if (auto* from = source.Get<FoldingGrip>(), *to = copy.Get<FoldingGrip>();
-      from && to && from->isFolded) {
-    to->isFolded = true;
-    to->defaultRotation = from->defaultRotation;
   }
 }
 
@@ -235,9 +178,8 @@ bool PartFunctions::Duplicate(SelectableUnit& source) {
 
   copy->name += std::to_string(copy->Id());
   copy->transform.SetLocal(source.GetTransform().PlacementUnder(copy->Parent()));
-  CopyLook(source.Owner(), *copy);
-  CopyCollider(source.Owner(), *copy);
-  CopyMovingParts(source.Owner(), *copy);
+  // It looks as its source does, and an open part lands open.
+  PartState::Of(source.Owner()).ApplyTo(*copy);
 
   auto* unit = copy->Get<SelectableUnit>();
   if (!unit) return true;

@@ -1,5 +1,7 @@
 #include "model/settings_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/guarded.h"
 #include "engine/store/data_files.h"
 #include "engine/store/key_value_file.h"
@@ -19,7 +21,117 @@ T LoadSetting(const KeyValueFile& file, std::string_view key, T fallback) {
   return fallback;
 }
 
+/// One saved setting: its key, where it is kept, its default and the setter that raises its event.
+template <class T>
+struct Setting {
+  const char* key;
+  T SettingsManager::*field;
+  T byDefault;
+  void (SettingsManager::*setter)(T) = nullptr;
+  /// Its place in a reset, from 1; a reset leaves it alone at 0.
+  int resetStep = 0;
+  /// A missing key leaves the value as it is instead of giving the default.
+  bool keepsCurrent = false;
+};
+
+template <class T>
+void Assign(SettingsManager& settings, const Setting<T>& setting, const T& value) {
+  if (setting.setter) {
+    (settings.*setting.setter)(value);
+  } else {
+    settings.*setting.field = value;
+  }
+}
+
 }  // namespace
+
+template <class Visit>
+void SettingsManager::EachSetting(Visit&& visit) {
+  using Self = SettingsManager;
+  visit(Setting<bool>{.key = "SnapParts",
+                      .field = &Self::SnapParts,
+                      .byDefault = SnapPartsDefault,
+                      .resetStep = 1});
+  visit(Setting<bool>{.key = "ShowAttachPoints",
+                      .field = &Self::ShowAttachPoints,
+                      .byDefault = ShowAttachPointsDefault,
+                      .resetStep = 2});
+  visit(Setting<bool>{
+      .key = "IsMuted", .field = &Self::IsMuted, .byDefault = IsMutedDefault, .resetStep = 3});
+  visit(Setting<bool>{.key = "ShowSelectedHighlightBox",
+                      .field = &Self::ShowSelectedHighlightBox,
+                      .byDefault = ShowSelectedHighlightBoxDefault,
+                      .resetStep = 4});
+  visit(Setting<int>{.key = "FPSLimit",
+                     .field = &Self::FPSLimit,
+                     .byDefault = DefaultFPSLimit,
+                     .resetStep = 17,
+                     .keepsCurrent = true});
+  visit(Setting<std::optional<std::vector<std::string>>>{
+      .key = "DefaultBindings", .field = &Self::DefaultBindings, .keepsCurrent = true});
+  visit(Setting<bool>{.key = "ShowFPS",
+                      .field = &Self::showFPS,
+                      .byDefault = ShowFPSDefault,
+                      .setter = &Self::SetShowFPS,
+                      .resetStep = 16});
+  visit(Setting<Color>{.key = "DrawingFillColor",
+                       .field = &Self::DrawingFillColor,
+                       .byDefault = DrawingFillColorDefault});
+  visit(Setting<Color>{.key = "DrawingColor",
+                       .field = &Self::drawingColor,
+                       .byDefault = DrawingOutlineColorDefault,
+                       .setter = &Self::SetDrawingColor});
+  visit(Setting<bool>{.key = "IsLightMode",
+                      .field = &Self::isLightMode,
+                      .byDefault = LightModeDefault,
+                      .setter = &Self::SetIsLightMode,
+                      .resetStep = 7});
+  visit(Setting<bool>{.key = "IsDarkMode",
+                      .field = &Self::isDarkMode,
+                      .byDefault = DarkModeDefault,
+                      .setter = &Self::SetIsDarkMode,
+                      .resetStep = 8});
+  visit(Setting<bool>{.key = "ShowLayerWindow",
+                      .field = &Self::showLayerWindow,
+                      .byDefault = ShowLayerWindowDefault,
+                      .setter = &Self::SetShowLayerWindow,
+                      .resetStep = 5});
+  visit(Setting<bool>{.key = "ShowPropertiesWindow",
+                      .field = &Self::showPropertiesWindow,
+                      .byDefault = ShowPropertiesWindowDefault,
+                      .setter = &Self::SetShowPropertiesWindow,
+                      .resetStep = 6});
+  visit(Setting<Color>{.key = "BackgroundColor",
+                       .field = &Self::backgroundColor,
+                       .byDefault = BackgroundColorDefault,
+                       .setter = &Self::SetBackgroundColor,
+                       .resetStep = 9});
+  visit(Setting<Color>{.key = "SelectedHighlightColor",
+                       .field = &Self::SelectedHighlightColor,
+                       .byDefault = SelectedHighlightColorDefault,
+                       .resetStep = 10});
+  visit(Setting<Color>{.key = "AttachPointInRangeColor",
+                       .field = &Self::AttachPointInRangeColor,
+                       .byDefault = AttachPointInRangeColorDefault,
+                       .resetStep = 11});
+  visit(Setting<Color>{.key = "AttachPointOutOfRangeColor",
+                       .field = &Self::AttachPointOutOfRangeColor,
+                       .byDefault = AttachPointOutOfRangeColorDefault,
+                       .resetStep = 12});
+  visit(Setting<float>{.key = "SnapDistance",
+                       .field = &Self::SnapDistance,
+                       .byDefault = SnapDistanceDefault,
+                       .resetStep = 13});
+  visit(Setting<float>{.key = "ZoomLevel",
+                       .field = &Self::ZoomLevel,
+                       .byDefault = ZoomLevelDefault,
+                       .resetStep = 14});
+  visit(Setting<float>{.key = "PartMovementSpeed",
+                       .field = &Self::PartMovementSpeed,
+                       .byDefault = PartMovementSpeedDefault,
+                       .resetStep = 15,
+                       .keepsCurrent = true});
+}
 
 void SettingsManager::SetShowLayerWindow(bool value) {
   showLayerWindow = value;
@@ -59,23 +171,14 @@ void SettingsManager::SetBackgroundColor(Color value) {
 }
 
 void SettingsManager::ResetDefaultSettings() {
-  SnapParts = SnapPartsDefault;
-  ShowAttachPoints = ShowAttachPointsDefault;
-  IsMuted = IsMutedDefault;
-  ShowSelectedHighlightBox = ShowSelectedHighlightBoxDefault;
-  SetShowLayerWindow(ShowLayerWindowDefault);
-  SetShowPropertiesWindow(ShowPropertiesWindowDefault);
-  SetIsLightMode(LightModeDefault);
-  SetIsDarkMode(DarkModeDefault);
-  SetBackgroundColor(BackgroundColorDefault);
-  SelectedHighlightColor = SelectedHighlightColorDefault;
-  AttachPointInRangeColor = AttachPointInRangeColorDefault;
-  AttachPointOutOfRangeColor = AttachPointOutOfRangeColorDefault;
-  SnapDistance = SnapDistanceDefault;
-  ZoomLevel = ZoomLevelDefault;
-  PartMovementSpeed = PartMovementSpeedDefault;
-  SetShowFPS(ShowFPSDefault);
-  FPSLimit = DefaultFPSLimit;
+  // Steps are taken in their own order, which is the order of the events.
+  int steps = 0;
+  EachSetting([&](const auto& setting) { steps = std::max(steps, setting.resetStep); });
+  for (int step = 1; step <= steps; ++step) {
+    EachSetting([&](const auto& setting) {
+      if (setting.resetStep == step) Assign(*this, setting, setting.byDefault);
+    });
+  }
 }
 
 void SettingsManager::LoadSettings() {
@@ -84,55 +187,16 @@ void SettingsManager::LoadSettings() {
   auto file = KeyValueFile::Fresh(SettingsPath());
   Guarded({.other = ""}, [&] { file = KeyValueFile::Load(SettingsPath()); });
 
-  SnapParts = LoadSetting(file, "SnapParts", SnapPartsDefault);
-  ShowAttachPoints = LoadSetting(file, "ShowAttachPoints", ShowAttachPointsDefault);
-  IsMuted = LoadSetting(file, "IsMuted", IsMutedDefault);
-  ShowSelectedHighlightBox =
-      LoadSetting(file, "ShowSelectedHighlightBox", ShowSelectedHighlightBoxDefault);
-  FPSLimit = LoadSetting(file, "FPSLimit", FPSLimit);
-  DefaultBindings = LoadSetting(file, "DefaultBindings", DefaultBindings);
-  SetShowFPS(LoadSetting(file, "ShowFPS", ShowFPSDefault));
-  DrawingFillColor = LoadSetting(file, "DrawingFillColor", DrawingFillColorDefault);
-  SetDrawingColor(LoadSetting(file, "DrawingColor", DrawingOutlineColorDefault));
-  SetIsLightMode(LoadSetting(file, "IsLightMode", LightModeDefault));
-  SetIsDarkMode(LoadSetting(file, "IsDarkMode", DarkModeDefault));
-  SetShowLayerWindow(LoadSetting(file, "ShowLayerWindow", ShowLayerWindowDefault));
-  SetShowPropertiesWindow(LoadSetting(file, "ShowPropertiesWindow", ShowPropertiesWindowDefault));
-  SetBackgroundColor(LoadSetting(file, "BackgroundColor", BackgroundColorDefault));
-  SelectedHighlightColor =
-      LoadSetting(file, "SelectedHighlightColor", SelectedHighlightColorDefault);
-  AttachPointInRangeColor =
-      LoadSetting(file, "AttachPointInRangeColor", AttachPointInRangeColorDefault);
-  AttachPointOutOfRangeColor =
-      LoadSetting(file, "AttachPointOutOfRangeColor", AttachPointOutOfRangeColorDefault);
-  SnapDistance = LoadSetting(file, "SnapDistance", SnapDistanceDefault);
-  ZoomLevel = LoadSetting(file, "ZoomLevel", ZoomLevelDefault);
-  PartMovementSpeed = LoadSetting(file, "PartMovementSpeed", PartMovementSpeed);
+  EachSetting([&](const auto& setting) {
+    const auto fallback = setting.keepsCurrent ? this->*setting.field : setting.byDefault;
+    Assign(*this, setting, LoadSetting(file, setting.key, fallback));
+  });
 }
 
 void SettingsManager::SaveSettings() const {
   Guarded({.other = "Error saving file: "}, [this] {
     auto file = KeyValueFile::OpenOrFresh(SettingsPath());
-    file.Set("SnapParts", SnapParts);
-    file.Set("ShowAttachPoints", ShowAttachPoints);
-    file.Set("IsMuted", IsMuted);
-    file.Set("ShowSelectedHighlightBox", ShowSelectedHighlightBox);
-    file.Set("FPSLimit", FPSLimit);
-    file.Set("DefaultBindings", DefaultBindings);
-    file.Set("ShowFPS", showFPS);
-    file.Set("DrawingFillColor", DrawingFillColor);
-    file.Set("DrawingColor", drawingColor);
-    file.Set("IsLightMode", isLightMode);
-    file.Set("IsDarkMode", isDarkMode);
-    file.Set("ShowLayerWindow", showLayerWindow);
-    file.Set("ShowPropertiesWindow", showPropertiesWindow);
-    file.Set("BackgroundColor", backgroundColor);
-    file.Set("SelectedHighlightColor", SelectedHighlightColor);
-    file.Set("AttachPointInRangeColor", AttachPointInRangeColor);
-    file.Set("AttachPointOutOfRangeColor", AttachPointOutOfRangeColor);
-    file.Set("SnapDistance", SnapDistance);
-    file.Set("ZoomLevel", ZoomLevel);
-    file.Set("PartMovementSpeed", PartMovementSpeed);
+    EachSetting([&](const auto& setting) { file.Set(setting.key, this->*setting.field); });
     file.Save();
   });
 }

@@ -90,6 +90,10 @@ class SettingsManager final : public Service<SettingsManager> {
   void SaveSettings() const;
 
  private:
+  /// Calls `visit` with each saved setting, in the order of the file.
+  template <class Visit>
+  static void EachSetting(Visit&& visit);
+
   bool showLayerWindow = ShowLayerWindowDefault;
   bool showPropertiesWindow = ShowPropertiesWindowDefault;
   bool isLightMode = LightModeDefault;

@@ -21,7 +21,7 @@ void Press(Toggle& toggle) { toggle.SetIsOn(!toggle.IsOn()); }
 
 template <class T>
 void UIController::Bind(std::string_view actionName, const Ref<T>& control, Needs needs) {
-  InputActionMap* map = buildSceneControls->FindActionMap("UIActions");
+  InputActionMap* map = buildSceneControls->FindActionMap(Actions::map);
   InputAction* action = map ? map->FindAction(actionName) : nullptr;
   if (!action) return;
   actions.emplace_back(action);
@@ -37,18 +37,18 @@ void UIController::OnWake() {
     Log::Error("buildSceneControls is not assigned in the inspector.");
     return;
   }
-  Bind("ScaleRotateTool", scaleRotateToolButton, Needs::Nothing);
-  Bind("SelectTool", selectToolButton, Needs::Nothing);
-  Bind("PanZoomTool", panZoomToolButton, Needs::Nothing);
-  Bind("AddPart", addPartButton, Needs::Nothing);
-  Bind("DeleteSelected", deleteSelectedButton, Needs::Selection);
-  Bind("DuplicateSelected", duplicateSelectedButton, Needs::Selection);
-  Bind("StyleSelected", styleSelectedButton, Needs::Selection);
-  Bind("ColorSelected", colorSelectedButton, Needs::Selection);
-  Bind("FlipSelected", flipSelectedToggle, Needs::Selection);
-  Bind("GroupSelected", groupSelectedToggle, Needs::Selection);
-  Bind("LockSelected", lockSelectedToggle, Needs::Selection);
-  Bind("XRaySelected", xraySelectedToggle, Needs::Selection);
+  Bind(Actions::scaleRotateTool, scaleRotateToolButton, Needs::Nothing);
+  Bind(Actions::selectTool, selectToolButton, Needs::Nothing);
+  Bind(Actions::panZoomTool, panZoomToolButton, Needs::Nothing);
+  Bind(Actions::addPart, addPartButton, Needs::Nothing);
+  Bind(Actions::deleteSelected, deleteSelectedButton, Needs::Selection);
+  Bind(Actions::duplicateSelected, duplicateSelectedButton, Needs::Selection);
+  Bind(Actions::styleSelected, styleSelectedButton, Needs::Selection);
+  Bind(Actions::colorSelected, colorSelectedButton, Needs::Selection);
+  Bind(Actions::flipSelected, flipSelectedToggle, Needs::Selection);
+  Bind(Actions::groupSelected, groupSelectedToggle, Needs::Selection);
+  Bind(Actions::lockSelected, lockSelectedToggle, Needs::Selection);
+  Bind(Actions::xraySelected, xraySelectedToggle, Needs::Selection);
 }
 
 void UIController::OnEnable() {

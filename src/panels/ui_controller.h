@@ -13,6 +13,23 @@ namespace kastrell {
 /// hidden. None fires while the user types or a dialog is open.
 class UIController final : public Component {
  public:
+  /// The map and its actions, named here for the scene that binds their keys.
+  struct Actions {
+    static constexpr const char* map = "UIActions";
+    static constexpr const char* scaleRotateTool = "ScaleRotateTool";
+    static constexpr const char* selectTool = "SelectTool";
+    static constexpr const char* panZoomTool = "PanZoomTool";
+    static constexpr const char* addPart = "AddPart";
+    static constexpr const char* deleteSelected = "DeleteSelected";
+    static constexpr const char* duplicateSelected = "DuplicateSelected";
+    static constexpr const char* styleSelected = "StyleSelected";
+    static constexpr const char* colorSelected = "ColorSelected";
+    static constexpr const char* flipSelected = "FlipSelected";
+    static constexpr const char* groupSelected = "GroupSelected";
+    static constexpr const char* lockSelected = "LockSelected";
+    static constexpr const char* xraySelected = "XRaySelected";
+  };
+
   std::shared_ptr<InputActionAsset> buildSceneControls;  ///< Holds the map "UIActions".
   Ref<Button> scaleRotateToolButton;
   Ref<Button> selectToolButton;

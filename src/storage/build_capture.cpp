@@ -4,17 +4,10 @@
 #include <unordered_map>
 
 #include "engine/core/world.h"
-#include "engine/gfx/line_renderer.h"
-#include "engine/gfx/mesh_renderer.h"
 #include "engine/gfx/sprite_renderer.h"
-#include "engine/input/box_collider.h"
-#include "engine/input/circle_collider.h"
-#include "model/bolt.h"
 #include "model/catalogue/catalogue.h"
-#include "model/dust_cover.h"
-#include "model/folding_grip.h"
-#include "model/i_drawable.h"
 #include "model/instance_registry.h"
+#include "model/part_state.h"
 #include "model/selectable_unit.h"
 #include "model/tags.h"
 #include "model/weapon_part.h"
@@ -45,47 +38,30 @@ BuildRecord::Style StyleOf(const SelectableUnit& unit) {
           unit.Get<SpriteRenderer>() ? real->color : unit.Tint().value_or(real->color)};
 }
 
-std::optional<BuildRecord::Mechanism> MechanismOf(const Object& object) {
-  if (const auto* bolt = object.Get<Bolt>()) return {{bolt->isOpen}};
-  if (const auto* cover = object.Get<DustCover>()) return {{cover->isOpen, cover->defaultRotation}};
-  if (const auto* grip = object.Get<FoldingGrip>()) {
-    return {{grip->isFolded, grip->defaultRotation}};
-  }
-  return std::nullopt;
-}
-
-void CaptureCollider(const Object& shape, BuildRecord::Part& part) {
-  if (const auto* circle = shape.Get<CircleCollider>()) {
-    part.circle = {circle->offset, circle->radius};
-  } else if (const auto* box = shape.Get<BoxCollider>()) {
-    part.box = {box->offset, box->size};
-  }
-}
-
 void CapturePart(const SelectableUnit& unit, BuildRecord& build) {
   const Object& object = unit.Owner();
+  PartState state = PartState::Of(object);
   BuildRecord::Part part;
   part.entry = unit.GetWeaponPartScript()->weaponPartSO->id;
   part.name = object.name;
   part.placement = object.transform.Local();
   part.sortingOrder = unit.GetRenderer()->sortingOrder;
-  part.mechanism = MechanismOf(object);
+  part.mechanism = state.mechanism;
+  // The style is saved as it is, not as an x-ray shows it.
   part.material = build.materials.size();
   build.materials.push_back(StyleOf(unit));
-
-  if (const auto* sprite = object.Get<SpriteRenderer>()) {
-    part.sprite = {sprite->color, sprite->flipX, sprite->flipY};
+  part.sprite = state.sprite;
+  part.line = state.line;
+  if (state.linePoints) {
+    build.lines.push_back(
+        {build.parts.size(), std::move(*state.linePoints), object.name, object.Id()});
   }
-  if (const auto* line = object.Get<LineRenderer>()) {
-    part.line = {line->startWidth, line->endWidth, line->startColor, line->endColor, line->loop};
-    build.lines.push_back({build.parts.size(), line->points, object.name, object.Id()});
-  }
-  if (const auto* shape = object.Get<MeshRenderer>(); shape && shape->mesh) {
+  if (state.mesh) {
     part.mesh = build.meshes.size();
-    build.meshes.push_back(*shape->mesh);
+    build.meshes.push_back(std::move(*state.mesh));
   }
-  // A catalogue part's collider comes from its template.
-  if (object.Get<IDrawable>()) CaptureCollider(object, part);
+  part.box = state.box;
+  part.circle = state.circle;
   build.parts.push_back(std::move(part));
 }
 

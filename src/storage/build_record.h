@@ -7,6 +7,7 @@
 #include "engine/core/color.h"
 #include "engine/core/transform.h"
 #include "engine/gfx/mesh.h"
+#include "model/part_state.h"
 
 namespace kastrell {
 
@@ -18,35 +19,11 @@ struct BuildRecord {
     Color color;
   };
 
-  struct SpriteLook {
-    Color color;
-    bool flipX = false;
-    bool flipY = false;
-  };
-
-  struct LineLook {
-    float startWidth = 1;
-    float endWidth = 1;
-    Color startColor;
-    Color endColor;
-    bool loop = false;
-  };
-
-  struct Box {
-    Vec2 offset{0};
-    Vec2 size{1};
-  };
-
-  struct Circle {
-    Vec2 offset{0};
-    float radius = 0;
-  };
-
-  /// The state of a bolt, a dust cover or a folding grip.
-  struct Mechanism {
-    bool isOpen = false;
-    std::optional<Quat> defaultRotation{};
-  };
+  using SpriteLook = PartState::SpriteLook;
+  using LineLook = PartState::LineLook;
+  using Box = PartState::Box;
+  using Circle = PartState::Circle;
+  using Mechanism = PartState::Mechanism;
 
   struct Part {
     std::string entry;  ///< The id in the catalogue.

@@ -1,17 +1,11 @@
 #include "storage/build_restore.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/core/world.h"
-#include "engine/gfx/line_renderer.h"
-#include "engine/gfx/mesh_renderer.h"
-#include "engine/gfx/sprite_renderer.h"
-#include "engine/input/box_collider.h"
-#include "engine/input/circle_collider.h"
-#include "model/bolt.h"
+#include "engine/gfx/renderer.h"
 #include "model/catalogue/catalogue.h"
-#include "model/dust_cover.h"
-#include "model/folding_grip.h"
 #include "model/instance_registry.h"
 #include "model/layer_manager.h"
 #include "model/part_functions.h"
@@ -49,79 +43,40 @@ int FirstFreeOrder() {
   return order;
 }
 
-void RestoreLook(const BuildRecord::Part& part, const BuildRecord& build, Object& object) {
-  if (auto* sprite = object.Get<SpriteRenderer>(); sprite && part.sprite) {
-    sprite->color = part.sprite->color;
-    sprite->flipX = part.sprite->flipX;
-    sprite->flipY = part.sprite->flipY;
-  }
-  if (auto* line = object.Get<LineRenderer>(); line && part.line) {
-    line->startWidth = part.line->startWidth;
-    line->endWidth = part.line->endWidth;
-    line->startColor = part.line->startColor;
-    line->endColor = part.line->endColor;
-    line->loop = part.line->loop;
-  }
-  if (auto* shape = object.Get<MeshRenderer>(); shape && part.mesh) {
-    shape->mesh = std::make_shared<Mesh>(build.meshes[*part.mesh]);
-  }
-  if (part.material) {
-    *object.Get<Renderer>()->OwnMaterial() = MaterialOf(build.materials[*part.material]);
-  }
-}
-
-void RestoreCollider(const BuildRecord::Part& part, const Object& object) {
-  if (auto* box = object.Get<BoxCollider>(); box && part.box) {
-    box->offset = part.box->offset;
-    box->size = part.box->size;
-  }
-  if (auto* circle = object.Get<CircleCollider>(); circle && part.circle) {
-    circle->offset = part.circle->offset;
-    circle->radius = part.circle->radius;
-  }
-}
-
-void RestoreMechanism(const BuildRecord::Mechanism& state, const Object& object) {
-  if (auto* bolt = object.Get<Bolt>()) bolt->isOpen = state.isOpen;
-  if (auto* cover = object.Get<DustCover>()) {
-    cover->isOpen = state.isOpen;
-    cover->defaultRotation = state.defaultRotation;
-  }
-  if (auto* grip = object.Get<FoldingGrip>()) {
-    grip->isFolded = state.isOpen;
-    grip->defaultRotation = state.defaultRotation;
-  }
-}
-
-SelectableUnit& RestorePart(const BuildRecord::Part& part, const BuildRecord& build,
-                            Object& container) {
-  Object& object = TemplateOf(part).Instantiate(&container);
-  object.name = part.name;
-  object.transform.SetLocal(part.placement);
-  RestoreLook(part, build, object);
-  RestoreCollider(part, object);
-  if (part.mechanism) RestoreMechanism(*part.mechanism, object);
-  return *object.Get<SelectableUnit>();
-}
-
-void RestoreLinePoints(const BuildRecord& build, const UnitList& units) {
-  const auto give = [](const BuildRecord::LinePoints& snapshot, const SelectableUnit& unit) {
-    if (auto* line = unit.Get<LineRenderer>()) line->points = snapshot.linePositions;
-  };
-  std::vector<bool> isReferred(units.size());
+/// The points of each part's line. A snapshot names its part by its place in the list, or else
+/// by the part's name.
+std::vector<std::optional<std::vector<Vec3>>> LinePointsOfParts(const BuildRecord& build) {
+  std::vector<std::optional<std::vector<Vec3>>> points(build.parts.size());
   std::map<std::string_view, const BuildRecord::LinePoints*> byName;
   for (const auto& snapshot : build.lines) {
-    if (const size_t index = snapshot.lineObject.value_or(units.size()); index < units.size()) {
-      give(snapshot, *units[index]);
-      isReferred[index] = true;
+    if (const size_t index = snapshot.lineObject.value_or(points.size()); index < points.size()) {
+      points[index] = snapshot.linePositions;
     } else {
       byName[snapshot.lineName] = &snapshot;
     }
   }
-  for (size_t i = 0; i < units.size(); ++i) {
+  for (size_t i = 0; i < points.size(); ++i) {
     const auto found = byName.find(build.parts[i].name);
-    if (!isReferred[i] && found != byName.end()) give(*found->second, *units[i]);
+    if (!points[i] && found != byName.end()) points[i] = found->second->linePositions;
   }
+  return points;
+}
+
+SelectableUnit& RestorePart(const BuildRecord::Part& part, const BuildRecord& build,
+                            std::optional<std::vector<Vec3>> linePoints, Object& container) {
+  Object& object = TemplateOf(part).Instantiate(&container);
+  object.name = part.name;
+  object.transform.SetLocal(part.placement);
+  PartState state{.sprite = part.sprite,
+                  .line = part.line,
+                  .linePoints = std::move(linePoints),
+                  .box = part.box,
+                  .circle = part.circle,
+                  .mechanism = part.mechanism};
+  if (part.mesh) state.mesh = build.meshes[*part.mesh];
+  if (part.material) state.material = MaterialOf(build.materials[*part.material]);
+  state.ApplyTo(object);
+  return *object.Get<SelectableUnit>();
 }
 
 void RestoreGroups(const BuildRecord& build, const UnitList& units) {
@@ -164,9 +119,11 @@ void RestoreBuild(const BuildRecord& build) {
   Object& container = *Ref(World::FindWithTag(Tags::partContainer));
 
   const int firstOrder = FirstFreeOrder();
+  auto linePoints = LinePointsOfParts(build);
   UnitList units;
-  for (const auto& part : build.parts) units.emplace_back(RestorePart(part, build, container));
-  RestoreLinePoints(build, units);
+  for (size_t i = 0; i < build.parts.size(); ++i) {
+    units.emplace_back(RestorePart(build.parts[i], build, std::move(linePoints[i]), container));
+  }
   Announce(units, build, firstOrder);
   RestoreGroups(build, units);
 }

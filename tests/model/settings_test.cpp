@@ -20,7 +20,54 @@ class SettingsTest : public EditorFixture {
     Restart();
     LoadScene(Constants::WeaponBuildSceneName);
   }
+
+  static void ChangeWhatAResetKeeps() {
+    Settings().DefaultBindings = std::vector<std::string>{"<Keyboard>/q"};
+    Settings().DrawingFillColor = Color::Rgb(0x010203);
+    Settings().SetDrawingColor(Color::Rgb(0x040506));
+  }
+
+  /// Each of the twenty away from its default and from the others, so that a mix-up shows.
+  static void ChangeEverySetting() {
+    ChangeWhatAResetKeeps();
+    SettingsManager& settings = Settings();
+    settings.SnapParts = false;
+    settings.ShowAttachPoints = false;
+    settings.IsMuted = true;
+    settings.ShowSelectedHighlightBox = false;
+    settings.FPSLimit = 24;
+    settings.SetShowFPS(true);
+    settings.SetIsLightMode(false);
+    settings.SetIsDarkMode(true);
+    settings.SetShowLayerWindow(false);
+    settings.SetShowPropertiesWindow(false);
+    settings.SetBackgroundColor(Color::Rgb(0x070809));
+    settings.SelectedHighlightColor = Color::Rgb(0x0A0B0C);
+    settings.AttachPointInRangeColor = Color::Rgb(0x0D0E0F);
+    settings.AttachPointOutOfRangeColor = Color::Rgb(0x101112);
+    settings.SnapDistance = 1.5f;
+    settings.ZoomLevel = 2.5f;
+    settings.PartMovementSpeed = 3.5f;
+  }
 };
+
+TEST_F(SettingsTest, EachOfTheTwentyComesBackAndAResetKeepsOnlyTheDrawingColoursAndBindings) {
+  ChangeEverySetting();
+  Settings().SaveSettings();
+  const std::string saved = ReadDataFile(path);
+
+  OpenEditorInNewRun();
+  Settings().SaveSettings();
+  EXPECT_EQ(ReadDataFile(path), saved);
+
+  Settings().ResetDefaultSettings();
+  Settings().SaveSettings();
+  const std::string reset = ReadDataFile(path);
+  Restart();
+  ChangeWhatAResetKeeps();
+  Settings().SaveSettings();
+  EXPECT_EQ(ReadDataFile(path), reset);
+}
 
 TEST_F(SettingsTest, SavedSettingsHoldInTheNextRunAndUnsavedOnesDoNot) {
   const Color background{0.1f, 0.2f, 0.3f, 1};

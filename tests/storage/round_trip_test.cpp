@@ -6,7 +6,9 @@
 #include "model/bolt.h"
 #include "model/catalogue/catalogue.h"
 #include "model/dust_cover.h"
+#include "model/i_interactable.h"
 #include "model/instance_registry.h"
+#include "model/part_state.h"
 #include "panels/storage/screen_shot_taker.h"
 #include "storage/storage_fixture.h"
 
@@ -53,7 +55,59 @@ class RoundTripTest : public StorageFixture {
   }
 
   static UnitList Holders() { return Parts().GetGroupedHolders(); }
+
+  /// What every part carries, back to front. Without the material: a file keeps a style by its id
+  /// and tint, which the look shows.
+  static std::vector<PartState> States() {
+    std::vector<const SelectableUnit*> units;
+    for (const auto& object : InstanceRegistry::Instance().placedInstances) {
+      units.push_back(object->Get<SelectableUnit>());
+    }
+    std::ranges::sort(units, {}, [](const auto* unit) { return unit->GetRenderer()->Order(); });
+    std::vector<PartState> states;
+    for (const auto* unit : units) {
+      states.push_back(PartState::Of(unit->Owner()));
+      states.back().material.reset();
+    }
+    return states;
+  }
 };
+
+TEST_F(RoundTripTest, ACopyAndAReopenedPartCarryAllThatTheirSourceDoes) {
+  std::vector<Ref<SelectableUnit>> sources;
+  for (int i = 0; i < shapeKindCount; ++i) {
+    const float x = -14 + 5.f * static_cast<float>(i);
+    sources.emplace_back(Draw(static_cast<ShapeKind>(i), {x, -9}, {x + 3, -12}));
+    sources.back()->SetTint(Color::Rgb(0x2060E0 + 0x200000 * i));
+  }
+  // The bolt comes last, as it opens the first cover that is still closed.
+  for (const auto& [entry, x] : {std::pair{"port_cover", -8},
+                                 {"folding_grip", -2},
+                                 {"rifle_bolt", 4},
+                                 {"ribbed_port_cover", 10}}) {
+    sources.emplace_back(Place(entry, {static_cast<float>(x), 5}));
+  }
+  StepSeconds(0.2f);
+  // A closed one keeps the rest that it took at its start.
+  for (size_t i = shapeKindCount; i < shapeKindCount + 3; ++i) {
+    sources[i]->Owner().Get<IInteractable>()->Interact();
+    ASSERT_TRUE(PartState::Of(sources[i]->Owner()).mechanism->isOpen);
+  }
+  StepSeconds(0.5f);
+
+  for (const auto& source : sources) {
+    SelectOnly({*source});
+    Parts().DuplicateSelectedParts();
+    EXPECT_EQ(PartState::Of(Newest().Owner()), PartState::Of(source->Owner()))
+        << source->Owner().name;
+  }
+  Step();
+  const auto states = States();
+  SaveAs("State");
+
+  Reopen("State");
+  EXPECT_EQ(States(), states);
+}
 
 TEST_F(RoundTripTest, AReopenedBuildLooksAndEditsTheSame) {
   SelectableUnit& receiver = Place("upper_receiver", {-2, 2});

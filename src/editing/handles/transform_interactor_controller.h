@@ -80,7 +80,6 @@ class TransformInteractorController final : public Component {
   void AdaptNewMousePosition(Vec2& position, const Interactor& interactor,
                              Corner::Position corner) const;
 
-  MouseCursor GetMouseCursor() const { return mouseCursor; }
   /// The resize cursor that lies along `side` (see SpriteBounds) of a box turned by `degrees`.
   const CursorImage& ResizeCursor(Vec2 side, float degrees) const;
   void SetCornerMouseCursor(Corner::Position corner, float degrees);

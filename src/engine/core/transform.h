@@ -30,7 +30,6 @@ class Transform {
 
   Vec3 LocalPosition() const { return local.position; }
   void SetLocalPosition(Vec3 position);
-  Quat LocalRotation() const { return local.rotation; }
   void SetLocalRotation(Quat rotation);
   Vec3 LocalEulerAngles() const { return ToEuler(local.rotation); }
   Vec3 LocalScale() const { return local.scale; }

@@ -64,10 +64,6 @@ Bitmap Graphics::Rasterize(const DrawList& list) {
 
 void Graphics::Finish() { glFinish(); }
 
-bool Graphics::PrepareShader(const std::string& shader) {
-  return shader.empty() || state->GetRasterizer().FindShader(shader);
-}
-
 int Graphics::DrawCallCount() const { return static_cast<int>(state->shown.Batches().size()); }
 
 }  // namespace kastrell

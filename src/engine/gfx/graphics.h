@@ -34,8 +34,6 @@ class Graphics final : public Service<Graphics> {
   /// Waits until the graphics card has done all it was given.
   void Finish();
 
-  /// Compiles a material's shader ahead of its first use. False, and logged, when it is faulty.
-  bool PrepareShader(const std::string& shader);
   /// How many draw calls the latest frame takes.
   int DrawCallCount() const;
 

@@ -39,8 +39,6 @@ std::string FullPath(std::string_view path) {
 
 bool Exists(std::string_view path) { return TypeOf(path) == fs::file_type::regular; }
 
-bool DirectoryExists(std::string_view path) { return TypeOf(path) == fs::file_type::directory; }
-
 std::vector<std::string> List(std::string_view directory) {
   std::vector<std::string> names;
   std::error_code error;

@@ -17,7 +17,6 @@ namespace DataFiles {
 
 /// False, not an error, for a path that is not allowed.
 [[nodiscard]] bool Exists(std::string_view path);
-[[nodiscard]] bool DirectoryExists(std::string_view path);
 /// The names of the files in a folder, sorted; none when the folder is missing.
 [[nodiscard]] std::vector<std::string> List(std::string_view directory);
 /// A missing file is no error.

@@ -7,6 +7,7 @@
 
 #include "engine/gfx/painter.h"
 #include "engine/input/input.h"
+#include "engine/ui/tones.h"
 #include "engine/ui/ui_rect.h"
 
 namespace kastrell {
@@ -37,7 +38,7 @@ void DrawCheckers(Painter& painter, const Rect& area, float scale) {
   for (int y = 0; y < count.y; ++y) {
     for (int x = y % 2; x < count.x; x += 2) {
       const Rect square = Rect::FromSize(area.min + Vec2(x, y) * side, Vec2(side));
-      painter.FillRect(square.Intersection(area), Color::Rgb(0xC3C8CE));
+      painter.FillRect(square.Intersection(area), tones::checker);
     }
   }
 }
@@ -82,7 +83,7 @@ void ColorArea::Draw(Painter& painter, const Rect& area, float scale) {
   const float rim = std::ceil(radius / 2);
   DrawSurface(painter, pixels, scale);
   painter.OutlineRect(pixels.Grown(rim), color, radius + rim, rim);
-  painter.OutlineRect(pixels, Color::Rgb(0x808080, 0.3f), radius, std::max(1.f, std::round(scale)));
+  painter.OutlineRect(pixels, tones::swatchRim, radius, std::max(1.f, std::round(scale)));
   if (kind != Kind::Sample) DrawKnob(painter, pixels, scale);
 }
 

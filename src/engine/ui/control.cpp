@@ -1,5 +1,7 @@
 #include "engine/ui/control.h"
 
+#include "engine/ui/tones.h"
+
 namespace kastrell {
 
 void Control::SetInteractable(bool value) {
@@ -38,12 +40,10 @@ void Control::OnPointerRelease(const PointerEvent&) {
 }
 
 void Control::ShowState() {
-  // A middle tone, which shows on light and on dark.
-  constexpr Color tone = Color::Rgb(0x8BA1B8);
   RectOf(*this).isDimmed = !isInteractable && dimsWhenNotInteractable;
   if (Image* image = face ? face.Get() : Get<Image>()) {
     const float strength = isPressed ? 0.38f : 0.2f;
-    image->wash = tone.WithAlpha(isInteractable && isHovered ? strength : 0);
+    image->wash = tones::midGrey.WithAlpha(isInteractable && isHovered ? strength : 0);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/gfx/text/text_layout.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/tones.h"
 
 namespace kastrell {
 
@@ -21,7 +22,7 @@ class InputText final : public Graphic {
   };
 
   Content content;
-  Color selectionColor = Color::Rgb(0x0082D9, 0.5f);
+  Color selectionColor = tones::textSelection;
 
   /// The caret position nearest to a screen position.
   int CharacterAt(Vec2 position);

@@ -2,6 +2,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/event.h"
+#include "engine/ui/tones.h"
 #include "engine/ui/ui_rect.h"
 
 namespace kastrell {
@@ -12,7 +13,7 @@ class Popup final : public Component {
  public:
   static constexpr float animationSeconds = 0.12f;
 
-  Color backgroundColor = Color::Rgb(0x0A0E13, 0.55f);  ///< Of the backdrop. Set before Open.
+  Color backgroundColor = tones::backdrop;  ///< Of the backdrop. Set before Open.
   Event<> OnClosing;
 
   /// Call once it is under a canvas.

@@ -4,22 +4,18 @@
 #include "engine/core/guarded.h"
 #include "engine/gfx/camera.h"
 #include "engine/gfx/renderer.h"
+#include "engine/ui/tones.h"
 #include "model/layer_manager.h"
 #include "model/theme_manager.h"
 
 namespace kastrell {
-namespace {
-
-constexpr Color selectedColor = Color::Rgb(0x4EA14E);
-
-}  // namespace
 
 void LayerRow::SetLayerObject(LayersPanel& owningPanel, std::shared_ptr<LayerObject> record) {
   panel = owningPanel;
   layerObject = std::move(record);
 }
 
-void LayerRow::HighlightLayer() const { background->color = selectedColor; }
+void LayerRow::HighlightLayer() const { background->color = tones::selectedRow; }
 
 void LayerRow::UnHighLightLayer() const {
   background->color = ThemeManager::Instance().Palette().layerObject;

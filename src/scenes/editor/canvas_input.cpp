@@ -24,7 +24,7 @@ void BuildSelectionFrame(Object& frame) {
 }
 
 UiRect& AddRubberBand(Object& canvas) {
-  constexpr Color blue = Color::Rgb(0x1aa3ff);
+  const Color blue = ColorOf(Role::Selection);
   Object& band = AddElement(canvas, "RubberBand", Anchor{.min = {0, 0}, .max = {0, 0}});
   band.SetSiblingIndex(0);
   band.SetActive(false);

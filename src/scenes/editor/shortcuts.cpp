@@ -6,16 +6,20 @@
 namespace kastrell {
 namespace {
 
+using Actions = UIController::Actions;
+
 constexpr std::pair<const char*, Key> keys[] = {
-    {"ScaleRotateTool", Key::T}, {"SelectTool", Key::V},          {"PanZoomTool", Key::H},
-    {"AddPart", Key::A},         {"DeleteSelected", Key::Delete}, {"DuplicateSelected", Key::D},
-    {"StyleSelected", Key::S},   {"ColorSelected", Key::C},       {"FlipSelected", Key::F},
-    {"GroupSelected", Key::G},   {"LockSelected", Key::L},        {"XRaySelected", Key::X},
+    {Actions::scaleRotateTool, Key::T},     {Actions::selectTool, Key::V},
+    {Actions::panZoomTool, Key::H},         {Actions::addPart, Key::A},
+    {Actions::deleteSelected, Key::Delete}, {Actions::duplicateSelected, Key::D},
+    {Actions::styleSelected, Key::S},       {Actions::colorSelected, Key::C},
+    {Actions::flipSelected, Key::F},        {Actions::groupSelected, Key::G},
+    {Actions::lockSelected, Key::L},        {Actions::xraySelected, Key::X},
 };
 
 std::shared_ptr<InputActionAsset> BuildSceneControls() {
   auto controls = std::make_shared<InputActionAsset>();
-  InputActionMap& map = controls->AddMap("UIActions");
+  InputActionMap& map = controls->AddMap(Actions::map);
   for (const auto& [name, key] : keys) map.AddAction(name, {{key}});
   return controls;
 }

@@ -93,7 +93,7 @@ void SetLooks(TransformInteractorController& handles, bool isTouch) {
   handles.rotationGizmoSortinglayer = SortingLayer::Handles;
   handles.cornerSprite = HandleSprite("handles/corner");
   handles.rotationSprite = HandleSprite("handles/rotate");
-  handles.lineColor = Color::Rgb(0x1aa3ff);
+  handles.lineColor = ColorOf(Role::Selection);
   handles.hoverColor = ColorOf(Role::HoveredBox);
   ThemeManager::Instance().OnThemeChanged.Subscribe(
       handles, [&handles](const auto&) { handles.hoverColor = ColorOf(Role::HoveredBox); });

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/label.h"
+#include "engine/ui/tones.h"
 
 // The look of the front page and the loading screen, which is the same in both palettes.
 namespace kastrell::branding {
@@ -10,7 +11,8 @@ namespace kastrell::branding {
 inline constexpr Color night = Color::Rgb(0x141B22);
 inline constexpr Color steel = Color::Rgb(0x5B7186);
 inline constexpr Color mist = Color::Rgb(0xB9C7D4);
-inline constexpr Color blue = Color::Rgb(0x0081D5);
+inline constexpr Color slate = Color::Rgb(0x3B4A5A);
+inline constexpr Color blue = tones::accent;
 
 /// One centred line.
 Label& AddText(Object& parent, std::string name, std::string text, float size, Color color,

@@ -31,7 +31,7 @@ struct ButtonLook {
 };
 
 constexpr ButtonLook firstChoice{{240, 58}, 19, branding::blue, Color::white};
-constexpr ButtonLook secondChoice{{240, 58}, 19, Color::Rgb(0x3B4A5A), Color::white};
+constexpr ButtonLook secondChoice{{240, 58}, 19, branding::slate, Color::white};
 constexpr ButtonLook link{{0, 40}, 14, Color::clear, branding::mist};
 
 Button& MenuButton(Object& parent, const std::string& caption, Icon icon, const ButtonLook& look) {

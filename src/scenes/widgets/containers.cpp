@@ -42,7 +42,7 @@ Object& Panel(Object& parent, std::string name, const Anchor& anchor, Arrangemen
 Image& PanelFace(Object& element) {
   Image& face = Outline(Background(element, Role::Panel, metrics::panelRadius), Role::PanelEdge);
   face.shadowSize = 7;
-  face.shadowColor = Color::Rgb(0x0A1420, 0.24f);
+  face.shadowColor = ColorOf(Role::Shadow);
   return face;
 }
 

@@ -89,10 +89,6 @@ Button& PrimaryButton(Object& parent, std::string caption, std::optional<Icon> i
   return CaptionFace(parent, std::move(caption), icon, Role::Accent).Add<Button>();
 }
 
-Button& DangerButton(Object& parent, std::string caption, std::optional<Icon> icon) {
-  return CaptionFace(parent, std::move(caption), icon, Role::Danger).Add<Button>();
-}
-
 Toggle& TextToggle(Object& parent, std::string caption, std::optional<Icon> icon) {
   return AddToggle(CaptionFace(parent, std::move(caption), icon, Role::Control));
 }

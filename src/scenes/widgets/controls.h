@@ -19,7 +19,6 @@ Toggle& IconToggle(Object& parent, Icon icon, std::string caption);
 // A caption with an optional icon before it.
 Button& TextButton(Object& parent, std::string caption, std::optional<Icon> icon = {});
 Button& PrimaryButton(Object& parent, std::string caption, std::optional<Icon> icon = {});
-Button& DangerButton(Object& parent, std::string caption, std::optional<Icon> icon = {});
 Toggle& TextToggle(Object& parent, std::string caption, std::optional<Icon> icon = {});
 
 /// Shows a control made here in the accent colour, as a toggle that is on, or plain again.

@@ -28,7 +28,6 @@ InputField& Field(Object& parent, std::string name, float width, float inset, Ic
   Object& line = AddElement(frame, "Text", Anchor::Center, {0, metrics::controlHeight});
   RectOf(line).SetGrow();
   auto& view = Paint(line.Add<InputText>(), Role::Text);
-  view.selectionColor = ColorOf(Role::Accent).WithAlpha(0.5f);
 
   auto& field = frame.Add<InputField>();
   field.view = view;

@@ -1,6 +1,7 @@
 #include "scenes/widgets/theme.h"
 
 #include "engine/ui/image.h"
+#include "engine/ui/tones.h"
 #include "model/theme_manager.h"
 
 namespace kastrell {
@@ -22,13 +23,13 @@ Color ColorOf(Role role) {
     case Role::SoftText:
       return palette.secondary;
     case Role::FaintText:
-      return Color::Rgb(isDark ? 0x8BA1B8 : 0x64778C);
+      return isDark ? tones::midGrey : tones::lightFaintText;
     case Role::Icon:
       return isDark ? Color::white : palette.tertiary;
     case Role::Control:
       return palette.toggleBackground;
     case Role::Field:
-      return isDark ? palette.header : Color::Rgb(0xF5F7F9);
+      return isDark ? palette.header : tones::paleField;
     case Role::Outline:
       return palette.toggleBorder;
     case Role::Line:
@@ -38,19 +39,23 @@ Color ColorOf(Role role) {
     case Role::Thumbnail:
       return ThemeManager::Light.header;
     case Role::Backdrop:
-      return isDark ? palette.header : Color::Rgb(0xF5F7F9);
+      return isDark ? palette.header : tones::paleField;
     // The light palette's own active colour is too pale to carry white text.
     case Role::Accent:
-      return ThemeManager::Dark.toggleActive;
+      return tones::accent;
     case Role::OnAccent:
       return Color::white;
     case Role::Danger:
-      return Color::Rgb(0xD64545);
+      return tones::danger;
     case Role::PanelEdge:
       return isDark ? Color::clear : palette.border;
     // Plainly not the selection's blue, on either canvas.
     case Role::HoveredBox:
       return palette.secondary.WithAlpha(0.8f);
+    case Role::Selection:
+      return tones::selection;
+    case Role::Shadow:
+      return tones::panelShadow;
   }
   return Color::clear;
 }

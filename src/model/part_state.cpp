@@ -1,0 +1,98 @@
+#include "model/part_state.h"
+
+#include "engine/gfx/line_renderer.h"
+#include "engine/gfx/mesh_renderer.h"
+#include "engine/gfx/sprite_renderer.h"
+#include "engine/input/box_collider.h"
+#include "engine/input/circle_collider.h"
+#include "model/bolt.h"
+#include "model/dust_cover.h"
+#include "model/folding_grip.h"
+#include "model/i_drawable.h"
+
+namespace kastrell {
+namespace {
+
+std::optional<PartState::Mechanism> MechanismOf(const Object& part) {
+  if (const auto* bolt = part.Get<Bolt>()) return {{bolt->isOpen}};
+  if (const auto* cover = part.Get<DustCover>()) return {{cover->isOpen, cover->defaultRotation}};
+  if (const auto* grip = part.Get<FoldingGrip>()) return {{grip->isFolded, grip->defaultRotation}};
+  return std::nullopt;
+}
+
+void ApplyMechanism(const PartState::Mechanism& state, const Object& part) {
+  if (auto* bolt = part.Get<Bolt>()) bolt->isOpen = state.isOpen;
+  if (auto* cover = part.Get<DustCover>()) {
+    cover->isOpen = state.isOpen;
+    cover->defaultRotation = state.defaultRotation;
+  }
+  if (auto* grip = part.Get<FoldingGrip>()) {
+    grip->isFolded = state.isOpen;
+    grip->defaultRotation = state.defaultRotation;
+  }
+}
+
+void ApplyCollider(const PartState& state, Object& part) {
+  if (!part.Get<IDrawable>()) return;
+  if (state.circle) {
+    auto& circle = part.GetOrAdd<CircleCollider>();
+    circle.offset = state.circle->offset;
+    circle.radius = state.circle->radius;
+  } else if (state.box) {
+    auto& box = part.GetOrAdd<BoxCollider>();
+    box.offset = state.box->offset;
+    box.size = state.box->size;
+  }
+}
+
+}  // namespace
+
+PartState PartState::Of(const Object& part) {
+  PartState state;
+  if (const auto* sprite = part.Get<SpriteRenderer>()) {
+    state.sprite = {sprite->color, sprite->flipX, sprite->flipY};
+  }
+  if (const auto* line = part.Get<LineRenderer>()) {
+    state.line = {line->startWidth, line->endWidth, line->startColor, line->endColor, line->loop};
+    state.linePoints = line->points;
+  }
+  if (const auto* shape = part.Get<MeshRenderer>(); shape && shape->mesh) state.mesh = *shape->mesh;
+  if (const auto* renderer = part.Get<Renderer>()) state.material = *renderer->SharedMaterial();
+  if (part.Get<IDrawable>()) {
+    if (const auto* circle = part.Get<CircleCollider>()) {
+      state.circle = {circle->offset, circle->radius};
+    } else if (const auto* box = part.Get<BoxCollider>()) {
+      state.box = {box->offset, box->size};
+    }
+  }
+  state.mechanism = MechanismOf(part);
+  return state;
+}
+
+void PartState::ApplyTo(Object& part) const {
+  if (auto* renderer = part.Get<SpriteRenderer>(); renderer && sprite) {
+    renderer->color = sprite->color;
+    renderer->flipX = sprite->flipX;
+    renderer->flipY = sprite->flipY;
+  }
+  if (auto* renderer = part.Get<LineRenderer>()) {
+    if (line) {
+      renderer->startWidth = line->startWidth;
+      renderer->endWidth = line->endWidth;
+      renderer->startColor = line->startColor;
+      renderer->endColor = line->endColor;
+      renderer->loop = line->loop;
+    }
+    if (linePoints) renderer->points = *linePoints;
+  }
+  if (auto* shape = part.Get<MeshRenderer>(); shape && mesh) {
+    shape->mesh = std::make_shared<Mesh>(*mesh);
+  }
+  if (auto* renderer = part.Get<Renderer>(); renderer && material) {
+    *renderer->OwnMaterial() = *material;
+  }
+  ApplyCollider(*this, part);
+  if (mechanism) ApplyMechanism(*mechanism, part);
+}
+
+}  // namespace kastrell

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/object.h"
+#include "engine/gfx/material.h"
+#include "engine/gfx/mesh.h"
+
+namespace kastrell {
+
+/// What a placed part carries besides its place and its catalogue entry. Duplicating, saving and
+/// loading all go through it, so that a part's state is listed once.
+struct PartState {
+  struct SpriteLook {
+    Color color;
+    bool flipX = false;
+    bool flipY = false;
+
+    bool operator==(const SpriteLook&) const = default;
+  };
+
+  struct LineLook {
+    float startWidth = 1;
+    float endWidth = 1;
+    Color startColor;
+    Color endColor;
+    bool loop = false;
+
+    bool operator==(const LineLook&) const = default;
+  };
+
+  struct Box {
+    Vec2 offset{0};
+    Vec2 size{1};
+
+    bool operator==(const Box&) const = default;
+  };
+
+  struct Circle {
+    Vec2 offset{0};
+    float radius = 0;
+
+    bool operator==(const Circle&) const = default;
+  };
+
+  /// The state of a bolt, a dust cover or a folding grip.
+  struct Mechanism {
+    bool isOpen = false;
+    std::optional<Quat> defaultRotation{};
+
+    bool operator==(const Mechanism&) const = default;
+  };
+
+  std::optional<SpriteLook> sprite;
+  std::optional<LineLook> line;
+  std::optional<std::vector<Vec3>> linePoints;
+  std::optional<Mesh> mesh;
+  std::optional<Material> material;  ///< As shown, so in x-ray the x-ray material.
+  // A catalogue part's collider comes from its template; only a drawn shape carries its own.
+  std::optional<Box> box;
+  std::optional<Circle> circle;
+  std::optional<Mechanism> mechanism;
+
+  [[nodiscard]] static PartState Of(const Object& part);
+  bool operator==(const PartState&) const = default;
+  /// Gives `part` what it has a component for; the rest of it stays as its template made it.
+  void ApplyTo(Object& part) const;
+};
+
+}  // namespace kastrell
