@@ -6,12 +6,14 @@
 #include "engine/core/log.h"
 #include "engine/core/png.h"
 #include "engine/core/scene_manager.h"
+#include "engine/platform/app_control.h"
 #include "engine/platform/curl_http_client.h"
 #include "engine/platform/desktop.h"
 #include "engine/platform/sdl_window.h"
 #include "engine/platform/window_size.h"
 #include "engine/store/files.h"
 #include "engine/store/folders.h"
+#include "engine/ui/control_map.h"
 #include "model/constants.h"
 #include "model/deployment.h"
 #include "scenes/scenes.h"
@@ -39,6 +41,11 @@ void ProvideDesktopPlatform() {
   Browser::Provide(std::make_unique<DesktopBrowser>());
   Device::Provide(std::make_unique<DesktopDevice>());
   HttpClient::Provide(std::make_unique<CurlHttpClient>());
+  // For whole-program tests, which find the controls there.
+  if (const char* path = std::getenv("KASTRELL_CONTROL_MAP")) {
+    AppControl::Instance().OnPresented.Subscribe(
+        [map = std::string(path)] { ControlMap::Write(map); });
+  }
 }
 
 }  // namespace

@@ -121,6 +121,7 @@ bool Application::Draw() {
   if (hasDrawn) {
     Window::Instance().Present();
     lastActivity = FrameTime::Now();
+    Guarded([] { AppControl::Instance().OnPresented.Raise(); });
   }
   return hasDrawn;
 }

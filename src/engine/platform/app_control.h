@@ -12,6 +12,8 @@ class AppControl final : public Service<AppControl> {
  public:
   /// With true when the window is minimised, with false when it is back.
   Event<bool> OnPause;
+  /// After each frame that reached the screen.
+  Event<> OnPresented;
 
   /// Ends the run after this frame.
   static void Quit() { Instance().isQuitting = true; }

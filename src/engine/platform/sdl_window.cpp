@@ -8,6 +8,7 @@
 #include "engine/core/bitmap.h"
 #include "engine/core/guarded.h"
 #include "engine/platform/app_control.h"
+#include "engine/platform/display_loss.h"
 #include "engine/platform/window_size.h"
 
 namespace kastrell {
@@ -108,6 +109,7 @@ SdlWindow::VideoSystem::VideoSystem(bool isLandscapeOnly) {
     SDL_Quit();
     throw std::runtime_error("There is no display");
   }
+  if (driver == "x11") EndOnDisplayLoss();
 }
 
 SdlWindow::VideoSystem::~VideoSystem() { SDL_Quit(); }

@@ -71,6 +71,8 @@ class UiRect final : public Component {
   /// In pixels, as of the last layout.
   const Rect& ScreenRect() const { return screenRect; }
   float PixelsPerUnit() const { return pixelsPerUnit; }
+  /// Whether the last layout found it within its clip.
+  bool IsInView() const { return isInView; }
 
   /// Where the pivot is, in pixels.
   Vec2 ScreenPosition() const;
