@@ -29,8 +29,8 @@ enum class Role : std::uint8_t {
   Danger,
   PanelEdge,
   HoveredBox,  ///< The handles of a part under the pointer that is not selected.
-  Selection,  ///< The transform handles and the selection band.
-  Shadow,     ///< Under a panel.
+  Selection,   ///< The transform handles and the selection band.
+  Shadow,      ///< Under a panel.
 };
 
 /// In the present palette.
