@@ -5,6 +5,7 @@
 #include "engine/gfx/sprite_renderer.h"
 #include "engine/store/data_files.h"
 #include "engine/ui/color_picker.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "model/instance_registry.h"
 #include "model/tags.h"
@@ -94,6 +95,7 @@ TEST_F(ShortcutsTest, PickerKeysOpenOnePickerAtATime) {
 
 TEST_F(ShortcutsTest, EscapeDoesWhatTheTopmostDialogsCloseOrCancelDoes) {
   part->SetTint(Color::Rgb(0xFF0000));
+  const int tool = Find<Dropdown>("Drawing Tool").Value();
   SelectOnly({part});
   const struct {
     const char* name;
@@ -109,6 +111,7 @@ TEST_F(ShortcutsTest, EscapeDoesWhatTheTopmostDialogsCloseOrCancelDoes) {
        }},
       {"Save Dialog(Clone)", [this] { Click("Save"); }},
       {"ErrorWindow", [] { Log::Error("fault"); }},
+      {"Dropdown Blocker", [this] { Click("Drawing Tool"); }},
   };
   AllowErrors("fault");
   for (const auto& [name, open] : cases) {
@@ -121,6 +124,7 @@ TEST_F(ShortcutsTest, EscapeDoesWhatTheTopmostDialogsCloseOrCancelDoes) {
     EXPECT_FALSE(IsShown(name));
   }
   EXPECT_EQ(part->Tint(), Color::Rgb(0xFF0000)) << "as Cancel does";
+  EXPECT_EQ(Find<Dropdown>("Drawing Tool").Value(), tool) << "as a click beside the list does";
 }
 
 TEST_F(ShortcutsTest, EscapeClosesOnlyTheDialogOnTopAndCancelsWhatItAsks) {

@@ -32,11 +32,13 @@ void Dismisser::Update() {
   // Dialogs open over those before them, so the last one opened is on top.
   const auto members = Roster<Dismisser>::All();
   const auto open = std::ranges::find_if(members | std::views::reverse, &Dismisser::IsOpen);
-  if (open != members.rend()) (*open)->control->Click();
+  if (open == members.rend()) return;
+  if ((*open)->control) return (*open)->control->Click();
+  (*open)->close();
 }
 
 bool Dismisser::IsOpen() const {
-  if (!control || !control->IsRunning()) return false;
+  if (control ? !control->IsRunning() : !close) return false;
   const auto* popup = Owner().GetInParents<Popup>();
   return !popup || !popup->IsClosing();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/button.h"
 
 namespace kastrell {
@@ -9,12 +11,14 @@ namespace kastrell {
 class Dismisser final : public Component {
  public:
   Ref<Button> control;
+  /// In place of a control, for what closes without one, such as a dropdown's list.
+  std::function<void()> close;
 
  private:
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
-  /// Shown, not closing and with its control at hand.
+  /// Shown, not closing and with its control or its close at hand.
   bool IsOpen() const;
 };
 

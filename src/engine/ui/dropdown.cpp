@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/dismisser.h"
 #include "engine/ui/pointer_events.h"
 
 namespace kastrell {
@@ -24,6 +25,7 @@ void Dropdown::Open() {
   blocker = AddElement(canvas->Owner(), "Dropdown Blocker", Anchor::Fill);
   blocker->Add<Image>(Color::clear);
   blocker->Add<PointerEvents>().OnClicked.Subscribe(*this, &Dropdown::Close);
+  blocker->Add<Dismisser>().close = [this] { Close(); };
 
   list = RectOf(AddElement(*blocker, "Dropdown List"));
   Object& items = buildList(list->Owner());
