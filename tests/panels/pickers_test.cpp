@@ -178,7 +178,7 @@ TEST_F(PartPickerTest, APartPlacedAfterPanningShowsWholeAtTheSameZoom) {
     press("Place");
     StepSeconds(1);
     ASSERT_EQ(PartCount(), 1);
-    EXPECT_THAT(Newest().GetTransform().Position(), testing::Eq(Vec3(0))) << "it lands as before";
+    EXPECT_EQ(Newest().GetTransform().Position(), Vec3(0)) << "it lands as before";
     EXPECT_TRUE(ShowsWhole(Newest().Get<Renderer>()->WorldBounds()));
     EXPECT_FLOAT_EQ(Camera::Main()->orthographicSize, size);
   }
