@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "drawing/drawing_settings.h"
 #include "drawing/free_draw_mesh.h"
 #include "engine/core/text.h"
@@ -91,9 +93,13 @@ void DrawingTools::OnWake() {
 
 void DrawingTools::OnStart() {
   SelectionManager& selection = SelectionManager::Instance();
-  selection.OnPartSelected.Subscribe(*this, &DrawingTools::ShowValuesInForce);
-  selection.OnPartDeselected.Subscribe(*this, &DrawingTools::ShowValuesInForce);
+  selection.OnPartSelected.Subscribe(*this, [this](const auto&) { areShownValuesStale = true; });
+  selection.OnPartDeselected.Subscribe(*this, [this](const auto&) { areShownValuesStale = true; });
   ShowValuesInForce();
+}
+
+void DrawingTools::AfterUpdate() {
+  if (std::exchange(areShownValuesStale, false)) ShowValuesInForce();
 }
 
 void DrawingTools::StartChosenTool() const {

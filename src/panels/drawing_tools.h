@@ -36,6 +36,7 @@ class DrawingTools final : public Component {
  private:
   void OnWake() override;
   void OnStart() override;
+  void AfterUpdate() override;
 
   void OnDrawButtonClicked() { SetIsDrawing(!isDrawing); }
   void StartChosenTool() const;
@@ -49,6 +50,8 @@ class DrawingTools final : public Component {
   Color& ShownColor() const;
 
   bool isDrawing = false;
+  /// Set by selection changes; a band selects hundreds of units in one frame.
+  bool areShownValuesStale = false;
 };
 
 }  // namespace kastrell
