@@ -11,26 +11,27 @@
 #include "model/i_drawable.h"
 
 namespace kastrell {
-namespace {
 
-std::optional<PartState::Mechanism> MechanismOf(const Object& part) {
+std::optional<PartState::Mechanism> PartState::Mechanism::Of(const Object& part) {
   if (const auto* bolt = part.Get<Bolt>()) return {{bolt->isOpen}};
   if (const auto* cover = part.Get<DustCover>()) return {{cover->isOpen, cover->defaultRotation}};
   if (const auto* grip = part.Get<FoldingGrip>()) return {{grip->isFolded, grip->defaultRotation}};
   return std::nullopt;
 }
 
-void ApplyMechanism(const PartState::Mechanism& state, const Object& part) {
-  if (auto* bolt = part.Get<Bolt>()) bolt->isOpen = state.isOpen;
+void PartState::Mechanism::ApplyTo(const Object& part) const {
+  if (auto* bolt = part.Get<Bolt>()) bolt->isOpen = isOpen;
   if (auto* cover = part.Get<DustCover>()) {
-    cover->isOpen = state.isOpen;
-    cover->defaultRotation = state.defaultRotation;
+    cover->isOpen = isOpen;
+    cover->defaultRotation = defaultRotation;
   }
   if (auto* grip = part.Get<FoldingGrip>()) {
-    grip->isFolded = state.isOpen;
-    grip->defaultRotation = state.defaultRotation;
+    grip->isFolded = isOpen;
+    grip->defaultRotation = defaultRotation;
   }
 }
+
+namespace {
 
 void ApplyCollider(const PartState& state, Object& part) {
   if (!part.Get<IDrawable>()) return;
@@ -65,7 +66,7 @@ PartState PartState::Of(const Object& part) {
       state.box = {box->offset, box->size};
     }
   }
-  state.mechanism = MechanismOf(part);
+  state.mechanism = Mechanism::Of(part);
   return state;
 }
 
@@ -92,7 +93,7 @@ void PartState::ApplyTo(Object& part) const {
     *renderer->OwnMaterial() = *material;
   }
   ApplyCollider(*this, part);
-  if (mechanism) ApplyMechanism(*mechanism, part);
+  if (mechanism) mechanism->ApplyTo(part);
 }
 
 }  // namespace kastrell

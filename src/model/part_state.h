@@ -50,6 +50,9 @@ struct PartState {
     bool isOpen = false;
     std::optional<Quat> defaultRotation{};
 
+    /// Null when the part has no moving part.
+    [[nodiscard]] static std::optional<Mechanism> Of(const Object& part);
+    void ApplyTo(const Object& part) const;
     bool operator==(const Mechanism&) const = default;
   };
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "model/part_state.h"
+#include "model/selectable_unit.h"
+
+namespace kastrell {
+
+/// How a set of parts stand at one moment: each part's place in the world and the setting of its
+/// moving part. A gesture takes one when it begins, so that it can be put back or recorded as one
+/// step. Group holders are never in it, only the parts under them: a place in the world holds
+/// however the parts are grouped by the time it is set again.
+class PartsSnapshot {
+ public:
+  struct Entry {
+    Ref<Object> part;
+    Placement world;
+    std::optional<PartState::Mechanism> mechanism;
+
+    bool operator==(const Entry&) const = default;
+  };
+
+  /// Every part in the tree of each unit; a holder stands for all of its parts.
+  [[nodiscard]] static PartsSnapshot Of(const UnitList& units);
+  [[nodiscard]] static PartsSnapshot Of(const std::vector<Object*>& parts);
+
+  /// The same parts as they stand now. A part gone since is left out.
+  [[nodiscard]] PartsSnapshot Retaken() const;
+  /// Sets every part still there as it was taken.
+  void Restore() const;
+  /// Keeps only the entries that differ from the same part in `other`.
+  [[nodiscard]] PartsSnapshot DifferingFrom(const PartsSnapshot& other) const;
+  /// Forgets `part`; the other parts' entries stay.
+  void Drop(const Object& part);
+
+  const std::vector<Entry>& Entries() const { return entries; }
+  bool IsEmpty() const { return entries.empty(); }
+
+ private:
+  void Add(Object& part);
+
+  std::vector<Entry> entries;
+};
+
+}  // namespace kastrell
