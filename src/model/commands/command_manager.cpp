@@ -2,11 +2,20 @@
 
 #include <algorithm>
 
+#include "model/commands/parts_step.h"
+
 namespace kastrell {
 
 void CommandManager::AddCommand(std::shared_ptr<ICommand> command) {
   commandIndex = lastIndex = static_cast<int>(commandBuffer.size());
   commandBuffer.push_back(std::move(command));
+}
+
+void CommandManager::RecordChangeSince(const PartsSnapshot& before) {
+  const PartsSnapshot now = before.Retaken();
+  PartsSnapshot changedFrom = before.DifferingFrom(now);
+  if (changedFrom.IsEmpty()) return;
+  AddCommand(std::make_shared<PartsStep>(std::move(changedFrom), now.DifferingFrom(before)));
 }
 
 void CommandManager::RemoveCommand(const ICommand& command) {

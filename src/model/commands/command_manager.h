@@ -5,6 +5,7 @@
 
 #include "engine/core/service.h"
 #include "model/commands/i_command.h"
+#include "model/parts_snapshot.h"
 
 namespace kastrell {
 
@@ -15,6 +16,9 @@ class CommandManager final : public Service<CommandManager> {
 
   /// The change has already been made: the command is not executed.
   void AddCommand(std::shared_ptr<ICommand> command);
+  /// Records one step of what differs now from `before`, taken when the change began. A change
+  /// that left everything as it was is no step.
+  void RecordChangeSince(const PartsSnapshot& before);
   void RemoveCommand(const ICommand& command);
   /// Puts `replacement` where `command` stands, if it still does. The cursor stays.
   void ReplaceCommand(const ICommand& command, std::shared_ptr<ICommand> replacement);
