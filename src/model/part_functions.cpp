@@ -9,7 +9,9 @@
 #include "engine/ui/image.h"
 #include "model/action_manager.h"
 #include "model/catalogue/weapon_preset_so.h"
+#include "model/commands/command_manager.h"
 #include "model/i_drawable.h"
+#include "model/i_interactable.h"
 #include "model/instance_registry.h"
 #include "model/part_state.h"
 #include "model/selection_manager.h"
@@ -75,6 +77,15 @@ void PartFunctions::DuplicateSelectedParts() {
   for (const auto& unit : units) {
     if (unit->GetWeaponPartScript() && !Duplicate(*unit)) return;
   }
+}
+
+void PartFunctions::WorkMovingPart(Object& part) const {
+  auto* interactable = part.Get<IInteractable>();
+  if (!interactable) return;
+  // A bolt may open a cover of its weapon, so the step takes in every part.
+  const PartsSnapshot before = PartsSnapshot::Of(World::FindAllWithTag(Tags::part));
+  interactable->Interact();
+  CommandManager::Instance().RecordChangeSince(before);
 }
 
 void PartFunctions::DestroySelectedPart() {

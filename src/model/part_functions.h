@@ -33,6 +33,8 @@ class PartFunctions final : public Service<PartFunctions> {
   void PartPlaced(SelectableUnit& unit) const { OnPartAdded.Raise({unit}); }
   void DuplicateSelectedParts();
   void DestroySelectedPart();
+  /// Works the bolt, dust cover or folding grip `part` as a click does, as one recorded step.
+  void WorkMovingPart(Object& part) const;
   /// Gives `units` the style that the style picker's `preview` shows.
   void ApplySelectedMaterial(const Object* preview, const UnitList& units) const;
 
