@@ -5,18 +5,16 @@ namespace kastrell {
 void DustCover::Interact() { isOpen ? CloseCover() : OpenCover(); }
 
 void DustCover::OpenCover() {
-  const Vec3 angles = GetTransform().LocalEulerAngles();
-  GetTransform().SetEulerAngles({180, angles.y, angles.z});
+  Transform& transform = GetTransform();
+  defaultRotation = transform.Rotation();
+  const Vec3 angles = transform.LocalEulerAngles();
+  transform.SetEulerAngles({180, angles.y, angles.z});
   isOpen = true;
 }
 
 void DustCover::CloseCover() {
   GetTransform().SetRotation(defaultRotation.value_or(noRotation));
   isOpen = false;
-}
-
-void DustCover::OnStart() {
-  if (!defaultRotation) defaultRotation = GetTransform().Rotation();
 }
 
 }  // namespace kastrell

@@ -11,15 +11,14 @@ namespace kastrell {
 class DustCover final : public Component, public IInteractable {
  public:
   bool isOpen = false;
-  std::optional<Quat> defaultRotation;  ///< Taken before the first frame, unless a load has set it.
+  /// The world rotation the cover had when it last opened, so that closing it keeps any turn
+  /// given to its weapon before then.
+  std::optional<Quat> defaultRotation;
 
   void Interact() override;
   bool IsOpen() const { return isOpen; }
   void OpenCover();
   void CloseCover();
-
- private:
-  void OnStart() override;
 };
 
 }  // namespace kastrell

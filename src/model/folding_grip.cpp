@@ -4,13 +4,12 @@ namespace kastrell {
 
 void FoldingGrip::Interact() { isFolded ? UnFoldGrip() : FoldGrip(); }
 
-void FoldingGrip::OnStart() {
-  if (!defaultRotation) defaultRotation = GetTransform().Rotation();
-}
-
 void FoldingGrip::FoldGrip() {
-  const Vec3 angles = GetTransform().LocalEulerAngles();
-  GetTransform().SetEulerAngles({angles.x, angles.y, -90});
+  Transform& transform = GetTransform();
+  defaultRotation = transform.Rotation();
+  const Vec3 angles = transform.LocalEulerAngles();
+  // A quarter turn back from wherever its weapon has turned it.
+  transform.SetEulerAngles({angles.x, angles.y, angles.z - 90});
   isFolded = true;
 }
 

@@ -11,12 +11,13 @@ namespace kastrell {
 class FoldingGrip final : public Component, public IInteractable {
  public:
   bool isFolded = false;
-  std::optional<Quat> defaultRotation;  ///< Taken before the first frame, unless a load has set it.
+  /// The world rotation the grip had when it last folded, so that unfolding it keeps any turn
+  /// given to its weapon before then.
+  std::optional<Quat> defaultRotation;
 
   void Interact() override;
 
  private:
-  void OnStart() override;
   void FoldGrip();
   void UnFoldGrip();
 };

@@ -50,7 +50,8 @@ void SelectableUnit::ChangeMaterial(const MaterialPtr& material) {
 void SelectableUnit::ChangeMaterial(const WeaponMaterial& choice) {
   Guarded({.place = "SelectableUnit CMW", .other = " e: "}, [&] {
     const WeaponMaterialSO* style = choice.weaponMaterialSO;
-    if (!style || !style->material || style->material == currentMaterial) return;
+    if (!style || !style->material) return;
+    // The style's colour goes on even when its material is already there, undoing a tint.
     SwapMaterial(style->material);
     if (auto* sprite = Get<SpriteRenderer>()) sprite->color = choice.matColor;
   });

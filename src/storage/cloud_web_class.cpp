@@ -37,6 +37,10 @@ bool CloudWebClass::HandleError(const WebResponse& response, bool isBodyAnError)
     error = response.text.empty()
                 ? fmt::format("Server returned {} error with no message", response.status)
                 : response.text;
+  } else if (response.result == WebResponse::Result::HttpError) {
+    // A redirect that was not followed: its body is no answer of ours.
+    errorCode = response.status;
+    error = "Server error: " + response.error;
   } else if (isBodyAnError && !response.text.empty()) {
     errorCode = 2;
     error = "Server error: '" + response.text + "'";

@@ -1,8 +1,11 @@
 #include <cmath>
 
 #include "engine/core/text.h"
+#include "engine/input/collider.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
+#include "model/dust_cover.h"
+#include "model/folding_grip.h"
 #include "support/editor_fixture.h"
 #include "support/matchers.h"
 
@@ -145,6 +148,33 @@ TEST_F(NumericPanelTest, AGroupChangesAsAWholeAndOnce) {
     EXPECT_NEAR(Angle(*barrel), 0, 1e-3);
     EXPECT_EQ(group.Owner().Parent()->transform.EulerAngles().z, 0);
   }
+}
+
+TEST_F(NumericPanelTest, ATurnedWeaponsMovingPartsCloseBackToItsTurn) {
+  UnitList weapon = PlaceWeapon({0, 5});
+  const Ref<SelectableUnit> grip = Place("folding_grip", {0, -5});
+  weapon.push_back(grip);
+  Group(weapon);
+  Enter("Rotation", "90");
+  Parts().UnGroupParts();
+  SelectableUnit& cover = *weapon[1];
+  const auto clickOn = [this](const SelectableUnit& unit) {
+    StepSeconds(0.3f);
+    Click(ToScreen(unit.Get<Collider>()->WorldBounds().Center()));
+  };
+  ASSERT_NEAR(Angle(cover), 90, 1e-3);
+  ASSERT_NEAR(Angle(*grip), 90, 1e-3);
+
+  clickOn(cover);
+  EXPECT_TRUE(cover.Get<DustCover>()->IsOpen());
+  clickOn(cover);
+  EXPECT_NEAR(Angle(cover), 90, 1e-3);
+  clickOn(*grip);
+  EXPECT_NEAR(Angle(*grip), 0, 1e-3) << "a quarter turn back from its weapon's turn";
+  clickOn(*grip);
+  EXPECT_NEAR(Angle(*grip), 90, 1e-3);
+  EXPECT_FALSE(cover.Get<DustCover>()->IsOpen());
+  EXPECT_FALSE(grip->Get<FoldingGrip>()->isFolded);
 }
 
 }  // namespace

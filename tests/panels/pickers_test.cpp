@@ -231,6 +231,18 @@ TEST_F(StylePickerTest, PreviewsStandTwoToARowAndApplyStylesEveryPart) {
   }
 }
 
+TEST_F(StylePickerTest, ApplyingTheStyleAPartHasTakesItsTintOff) {
+  SelectableUnit& stock = Place("carbine_stock");
+  for (const Color tint : {Color::Rgb(0x00FF00), Color::Rgb(0xFF0000)}) {
+    stock.SetTint(tint);
+    Open({stock});
+    Choose("Woodland");
+    Apply();
+    EXPECT_EQ(StyleOf(stock), Style("Woodland").material->id);
+    EXPECT_EQ(stock.Get<SpriteRenderer>()->color, Color::white);
+  }
+}
+
 TEST_F(StylePickerTest, TheDefaultEntryLeavesThePartsAsTheyAre) {
   SelectableUnit& stock = Place("carbine_stock");
   stock.Get<SpriteRenderer>()->color = Color::Rgb(0xFF0000);

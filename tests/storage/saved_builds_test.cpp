@@ -60,6 +60,20 @@ class SavedBuildsTest : public StorageFixture {
   }
 
   static const Image& Preview() { return Find<Image>("Preview Image"); }
+
+  /// What the element shows on the screen.
+  Bitmap PixelsOf(const Object& element) {
+    const Bitmap screen = Screenshot();
+    const Rect rect = ScreenRect(element);
+    const IVec2 size = glm::floor(rect.Size());
+    const int left = static_cast<int>(rect.min.x);
+    const int top = screen.size.y - static_cast<int>(rect.max.y);
+    Bitmap pixels = Bitmap::Filled(size, Color::black);
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x) pixels.Set(x, y, screen.At(left + x, top + y));
+    }
+    return pixels;
+  }
 };
 
 TEST_F(SavedBuildsTest, ListsTheFolderSearchesItAndOpensABuild) {
@@ -193,6 +207,36 @@ TEST_F(SavedBuildsTest, AFileWhoseDateCannotBeReadCostsOnlyThatDate) {
   EXPECT_EQ(PartCount(), 1);
 }
 
+TEST_F(SavedBuildsTest, NamesInChineseOrJapaneseShowTheirCharacters) {
+  // A font that lacks them draws each of a pair as the same box.
+  const std::pair<std::string, std::string> pairs[] = {{"漢字", "銃身"}, {"ひらがな", "カタカナ"}};
+  SaveMagazines("Sound", 1);
+  for (const auto& pair : pairs) {
+    for (const std::string& name : {pair.first, pair.second}) {
+      WriteDataFile(BuildPath(name), ReadDataFile(BuildPath("Sound")));
+    }
+  }
+  OpenScreen();
+  for (const auto& [one, other] : pairs) {
+    EXPECT_FALSE(PixelsOf(*Row(one).FindDescendant("Name")) ==
+                 PixelsOf(*Row(other).FindDescendant("Name")))
+        << one;
+  }
+
+  LoadScene(Constants::WeaponBuildSceneName);
+  Click("Save");
+  StepSeconds(0.3f);
+  const Object& field = Find("Save Dialog(Clone)/Build Name");
+  for (const auto& [one, other] : pairs) {
+    Type(one);
+    const Bitmap typed = PixelsOf(field);
+    PressKey(Key::A, {.control = true});
+    Type(other);
+    EXPECT_FALSE(PixelsOf(field) == typed) << one;
+    PressKey(Key::A, {.control = true});
+  }
+}
+
 TEST_F(SavedBuildsTest, AFileNamedElsewhereSaysWhatIsWrongAndCanBeDeleted) {
   SaveMagazines("Sound", 1);
   const std::string build = ReadDataFile(BuildPath("Sound"));
@@ -203,6 +247,7 @@ TEST_F(SavedBuildsTest, AFileNamedElsewhereSaysWhatIsWrongAndCanBeDeleted) {
   const std::vector<Case> cases = {
       {"back\\slash", "Build name cannot contain / or \\."},
       {"tab\there", "Build name cannot contain control characters."},
+      {"caf\xE9", "Build name is not valid UTF-8 text."},
   };
   for (const auto& [name, problem] : cases) {
     SCOPED_TRACE(problem);

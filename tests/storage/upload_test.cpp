@@ -113,6 +113,19 @@ TEST_F(UploadTest, EachAnswerOfTheServerIsLoggedAndThePictureStillWritten) {
   EXPECT_TRUE(HasLogged("Error: "));
 }
 
+TEST_F(UploadTest, ARedirectToAnotherServerIsAFailedUploadAndSendsItNothing) {
+  TestServer other;
+  other.Answer("vrxCloud.php", 200, "666");
+  server.Redirect("vrxCloud.php", 307, other.Url("/vrxCloud.php"));
+  ExpectError("a redirect to another server");
+  Place("curved_mag");
+  SaveAndUpload("Redirected");
+  EXPECT_THAT(other.Requests(), testing::IsEmpty());
+  EXPECT_THAT(Pictures(), testing::IsEmpty()) << "no insert id came back";
+  EXPECT_TRUE(DataFiles::Exists(BuildPath("Redirected")));
+  EXPECT_TRUE(DataFiles::Exists("Redirected.png"));
+}
+
 TEST_F(UploadTest, AServerThatNeverAnswersHoldsUpNeitherFramesNorLeaving) {
   server.HoldAnswers(true);
   Place("curved_mag");

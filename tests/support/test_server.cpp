@@ -57,7 +57,9 @@ struct TestServer::State {
     requests.push_back(request);
     holdChanged.wait(lock, [this] { return !isHolding; });
     for (const auto& [pathEnd, answer] : answers) {
-      if (request.path.ends_with(pathEnd)) std::tie(response.status, response.body) = answer;
+      if (!request.path.ends_with(pathEnd)) continue;
+      std::tie(response.status, response.body) = std::tie(answer.status, answer.body);
+      if (!answer.location.empty()) response.set_header("Location", answer.location);
     }
   }
 
@@ -65,7 +67,12 @@ struct TestServer::State {
   std::condition_variable holdChanged;
   bool isHolding = false;
   std::vector<Request> requests;
-  std::map<std::string, std::pair<int, std::string>> answers;
+  struct Answer {
+    int status;
+    std::string body;
+    std::string location;
+  };
+  std::map<std::string, Answer> answers;
   httplib::Server server;
   int port = 0;
   std::jthread listener;
@@ -112,7 +119,12 @@ std::string TestServer::Url(const std::string& path) const {
 
 void TestServer::Answer(const std::string& pathEnd, int status, const std::string& body) {
   const std::scoped_lock lock(state->mutex);
-  state->answers[pathEnd] = {status, body};
+  state->answers[pathEnd] = {status, body, ""};
+}
+
+void TestServer::Redirect(const std::string& pathEnd, int status, const std::string& location) {
+  const std::scoped_lock lock(state->mutex);
+  state->answers[pathEnd] = {status, "", location};
 }
 
 void TestServer::HoldAnswers(bool isOn) {

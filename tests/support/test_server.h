@@ -34,6 +34,8 @@ class TestServer {
 
   /// Sets the answer for the paths that end in `pathEnd`.
   void Answer(const std::string& pathEnd, int status, const std::string& body);
+  /// Answers the paths that end in `pathEnd` with `status` and a Location header.
+  void Redirect(const std::string& pathEnd, int status, const std::string& location);
   /// While on, requests are recorded but not answered.
   void HoldAnswers(bool isOn);
 

@@ -5,12 +5,14 @@
 
 #include <array>
 #include <atomic>
+#include <optional>
 #include <thread>
 
 namespace kastrell {
 namespace {
 
 constexpr size_t maxResponseSize = size_t{16} << 20;
+constexpr int maxRedirects = 8;
 
 template <auto release>
 struct Releaser {
@@ -36,6 +38,21 @@ std::string UrlEncoded(const WebForm& form) {
   return body;
 }
 
+/// Scheme, host and port, or none for an address that does not parse.
+std::optional<std::string> OriginOf(const std::string& url) {
+  const Handle<CURLU, curl_url_cleanup> parsed{curl_url()};
+  if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
+  std::string origin;
+  for (const CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+    char* text = nullptr;
+    if (curl_url_get(parsed.get(), part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK)
+      return std::nullopt;
+    origin.append(text).push_back('/');
+    curl_free(text);
+  }
+  return origin;
+}
+
 void AddPart(curl_mime* mime, const FormField& field) {
   curl_mimepart* part = curl_mime_addpart(mime);
   curl_mime_name(part, field.name.c_str());
@@ -47,12 +64,9 @@ void AddPart(curl_mime* mime, const FormField& field) {
 /// One request in libcurl's terms, from its options to its outcome.
 class Exchange {
  public:
-  explicit Exchange(const WebRequest& request) {
+  explicit Exchange(const WebRequest& request) : origin(OriginOf(request.url)) {
     Set(CURLOPT_URL, request.url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, "http,https");
-    Set(CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https:") ? "https" : "http,https");
-    Set(CURLOPT_FOLLOWLOCATION, 1L);
-    Set(CURLOPT_MAXREDIRS, 8L);
     Set(CURLOPT_TIMEOUT, static_cast<long>(request.timeout));
     Set(CURLOPT_USERAGENT, "Kastrell");
     Set(CURLOPT_NOSIGNAL, 1L);
@@ -71,8 +85,30 @@ class Exchange {
     }
   }
 
+  /// Redirects are followed here rather than by libcurl, so that a form, which may carry a key,
+  /// never goes to a server other than the one it was meant for.
   WebResponse Perform(const std::stop_token& stop) {
     const std::stop_callback wake(stop, [this] { curl_multi_wakeup(multi.get()); });
+    for (int redirects = 0;; ++redirects) {
+      const CURLcode code = Run(stop);
+      const char* next = nullptr;
+      if (code != CURLE_OK || Status() / 100 != 3 || redirects == maxRedirects ||
+          curl_easy_getinfo(easy.get(), CURLINFO_REDIRECT_URL, &next) != CURLE_OK || !next) {
+        return Outcome(code);
+      }
+      if (!origin || OriginOf(next) != origin) {
+        return {
+            WebResponse::Result::HttpError, static_cast<int>(Status()), "",
+            fmt::format("HTTP status {}, a redirect to another server, not followed", Status())};
+      }
+      Follow(next);
+    }
+  }
+
+ private:
+  void Set(CURLoption option, auto value) { curl_easy_setopt(easy.get(), option, value); }
+
+  CURLcode Run(const std::stop_token& stop) {
     curl_multi_add_handle(multi.get(), easy.get());
     int count = 0;
     while (curl_multi_perform(multi.get(), &count) == CURLM_OK && count > 0 &&
@@ -80,26 +116,37 @@ class Exchange {
       curl_multi_poll(multi.get(), nullptr, 0, 1000, nullptr);
     }
     const CURLMsg* message = curl_multi_info_read(multi.get(), &count);
-    WebResponse response = Outcome(message ? message->data.result : CURLE_FAILED_INIT);
+    const CURLcode code = message ? message->data.result : CURLE_FAILED_INIT;
     curl_multi_remove_handle(multi.get(), easy.get());
-    return response;
+    return code;
   }
 
- private:
-  void Set(CURLoption option, auto value) { curl_easy_setopt(easy.get(), option, value); }
+  long Status() const {
+    long status = 0;
+    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    return status;
+  }
+
+  /// As browsers do: 307 and 308 send the same request again, the others ask with a GET.
+  void Follow(const char* url) {
+    const long status = Status();
+    Set(CURLOPT_URL, url);
+    if (status != 307 && status != 308) Set(CURLOPT_HTTPGET, 1L);
+    body.clear();
+  }
 
   WebResponse Outcome(CURLcode code) {
     using enum WebResponse::Result;
     if (code != CURLE_OK) {
       return {ConnectionError, 0, "", errorText[0] ? errorText.data() : curl_easy_strerror(code)};
     }
-    long status = 0;
-    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
-    const bool isRefused = status >= 400;
+    const long status = Status();
+    const bool isRefused = status < 200 || status >= 300;
     return {isRefused ? HttpError : Success, static_cast<int>(status), std::move(body),
             isRefused ? fmt::format("HTTP status {}", status) : ""};
   }
 
+  std::optional<std::string> origin;
   std::array<char, CURL_ERROR_SIZE> errorText{};
   std::string body;
   Handle<CURLM, curl_multi_cleanup> multi{curl_multi_init()};

@@ -23,7 +23,7 @@ struct WebResponse {
   enum class Result : std::uint8_t { InProgress, Success, ConnectionError, HttpError };
 
   Result result = Result::InProgress;
-  int status = 0;     ///< 400 and above is an HttpError; 0 without an answer.
+  int status = 0;     ///< Any but 2xx is an HttpError; 0 without an answer.
   std::string text;   ///< The body.
   std::string error;  ///< Empty after a success.
 

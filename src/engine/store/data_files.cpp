@@ -45,7 +45,9 @@ std::vector<std::string> List(std::string_view directory) {
   for (fs::directory_iterator entry(FullPath(directory), error); entry != fs::directory_iterator();
        entry.increment(error)) {
     std::error_code ignored;
-    if (entry->is_regular_file(ignored)) names.push_back(entry->path().filename());
+    const std::string name = entry->path().filename();
+    if (entry->is_regular_file(ignored) && !SafeWriter::IsTemporaryName(name))
+      names.push_back(name);
   }
   if (error && error != std::errc::no_such_file_or_directory) {
     ThrowFileError("list", directory, error);

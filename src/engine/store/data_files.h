@@ -17,7 +17,8 @@ namespace DataFiles {
 
 /// False, not an error, for a path that is not allowed.
 [[nodiscard]] bool Exists(std::string_view path);
-/// The names of the files in a folder, sorted; none when the folder is missing.
+/// The names of the files in a folder, sorted, but for those that writes use while they run; none
+/// when the folder is missing.
 [[nodiscard]] std::vector<std::string> List(std::string_view directory);
 /// A missing file is no error.
 void Delete(std::string_view path);

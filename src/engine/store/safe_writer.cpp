@@ -48,12 +48,24 @@ bool WriteAll(const FileDescriptor& file, std::string_view bytes) {
   return true;
 }
 
-bool IsTemporaryName(std::string_view name) {
-  if (!name.starts_with(temporaryPrefix)) return false;
-  name.remove_prefix(temporaryPrefix.size());
-  return name.size() == 8 && std::ranges::all_of(name, [](char digit) {
-           return std::isdigit(static_cast<unsigned char>(digit)) || (digit >= 'a' && digit <= 'f');
-         });
+void RemoveIfLeftover(const fs::directory_entry& entry, fs::file_time_type oldest) {
+  std::error_code ignored;
+  if (!entry.is_regular_file(ignored) ||
+      !SafeWriter::IsTemporaryName(entry.path().filename().native())) {
+    return;
+  }
+  const auto written = entry.last_write_time(ignored);
+  if (!ignored && written < oldest) fs::remove(entry.path(), ignored);
+}
+
+/// A folder that a link leads to, such as a builds folder on another disk, holds the leftovers of
+/// writes into it, but what lies below it is no business of ours.
+void RemoveLeftoversOf(const fs::path& linkedFolder, fs::file_time_type oldest) {
+  std::error_code error;
+  for (fs::directory_iterator entry(linkedFolder, error);
+       !error && entry != fs::directory_iterator(); entry.increment(error)) {
+    RemoveIfLeftover(*entry, oldest);
+  }
 }
 
 /// Makes the rename durable. The new file is in place already, so a failure is not worth reporting.
@@ -93,6 +105,14 @@ void SafeWriter::Write(const std::string& path, std::string_view bytes) {
   FlushFolder(folder);
 }
 
+bool SafeWriter::IsTemporaryName(std::string_view name) {
+  if (!name.starts_with(temporaryPrefix)) return false;
+  name.remove_prefix(temporaryPrefix.size());
+  return name.size() == 8 && std::ranges::all_of(name, [](char digit) {
+           return std::isdigit(static_cast<unsigned char>(digit)) || (digit >= 'a' && digit <= 'f');
+         });
+}
+
 void SafeWriter::RemoveLeftovers() {
   const auto oldest = fs::file_time_type::clock::now() - leftoverAge;
   std::error_code error;
@@ -101,11 +121,11 @@ void SafeWriter::RemoveLeftovers() {
                                          fs::directory_options::skip_permission_denied, error);
   for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
     std::error_code ignored;
-    if (!entry->is_regular_file(ignored) || !IsTemporaryName(entry->path().filename().native())) {
-      continue;
+    if (entry->is_symlink(ignored) && entry->is_directory(ignored)) {
+      RemoveLeftoversOf(entry->path(), oldest);
+    } else {
+      RemoveIfLeftover(*entry, oldest);
     }
-    const auto written = entry->last_write_time(ignored);
-    if (!ignored && written < oldest) fs::remove(entry->path(), ignored);
   }
 }
 

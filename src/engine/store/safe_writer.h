@@ -20,9 +20,12 @@ class SafeWriter final : public Service<SafeWriter> {
 
   /// Replaces the file at the absolute `path` and makes missing folders. Throws FileError.
   static void Write(const std::string& path, std::string_view bytes);
-  /// Removes from the data folder what writes that were killed midway left behind. Files younger
-  /// than a minute may belong to a write under way in another run, and stay.
+  /// Removes from the data folder, and from the folders that links in it lead to, what writes that
+  /// were killed midway left behind. Files younger than a minute may belong to a write under way
+  /// in another run, and stay.
   static void RemoveLeftovers();
+  /// Whether a file of this name is one that a write is using, or that a killed one left.
+  static bool IsTemporaryName(std::string_view name);
 };
 
 }  // namespace kastrell

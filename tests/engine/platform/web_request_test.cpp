@@ -44,6 +44,36 @@ TEST_F(WebRequestTest, TellsARefusalFromNoConnection) {
   EXPECT_EQ(Exchange(WebRequest::Get(TestServer::DeadUrl())).result, Result::ConnectionError);
 }
 
+TEST_F(WebRequestTest, RedirectsAreFollowedOnlyWithinTheSameServer) {
+  TestServer other;
+  server.Answer("/new", 200, "arrived");
+  server.Redirect("/kept", 307, server.Url("/new"));
+  server.Redirect("/asked", 303, "/new");
+  server.Redirect("/away", 307, other.Url("/new"));
+  server.Redirect("/loop", 302, "/loop");
+  const WebForm form{{"apiKey", "secret"}};
+
+  const WebResponse kept = Exchange(WebRequest::PostForm(server.Url("/kept"), form));
+  EXPECT_TRUE(kept.IsSuccess());
+  EXPECT_EQ(kept.text, "arrived");
+  const WebResponse asked = Exchange(WebRequest::PostForm(server.Url("/asked"), form));
+  EXPECT_EQ(asked.text, "arrived");
+  const auto arrivals = server.Requests("/new");
+  ASSERT_EQ(arrivals.size(), 2);
+  EXPECT_EQ(arrivals[0].method, "POST");
+  EXPECT_EQ(arrivals[0].Field("apiKey").value, "secret");
+  EXPECT_EQ(arrivals[1].method, "GET");
+
+  const WebResponse away = Exchange(WebRequest::PostForm(server.Url("/away"), form));
+  EXPECT_EQ(away.result, Result::HttpError);
+  EXPECT_EQ(away.status, 307);
+  EXPECT_THAT(away.error, testing::HasSubstr("another server"));
+  EXPECT_THAT(other.Requests(), testing::IsEmpty());
+
+  EXPECT_EQ(Exchange(WebRequest::Get(server.Url("/loop"))).result, Result::HttpError);
+  EXPECT_EQ(server.Requests("/loop").size(), 9) << "the first and eight redirects";
+}
+
 TEST_F(WebRequestTest, ASilentServerHoldsUpNeitherFramesNorQuitting) {
   server.HoldAnswers(true);
   WebRequest request = WebRequest::Get(server.Url("/"));

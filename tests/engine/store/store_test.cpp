@@ -61,6 +61,41 @@ TEST_F(StoreTest, AStartRemovesWhatKilledWritesLeftOnceItIsAMinuteOld) {
   }
 }
 
+TEST_F(StoreTest, ABuildsFolderElsewhereIsSweptButNothingBeyondIt) {
+  namespace fs = std::filesystem;
+  const fs::path disk = testing::TempDir() + "other_disk";
+  fs::remove_all(disk);
+  fs::create_directories(disk / "builds/inner");
+  fs::create_directories(disk / "beyond");
+  fs::create_directory_symlink(disk / "builds", DataPath("weaponBuilds"));
+  fs::create_directory_symlink(disk / "beyond", disk / "builds/further");
+  struct Case {
+    fs::path path;
+    std::chrono::minutes age;
+    bool stays;
+  };
+  const std::vector<Case> cases = {
+      {disk / "builds/.saving-1234abcd", std::chrono::minutes(10), false},
+      {disk / "builds/.saving-0000beef", std::chrono::minutes(0), true},
+      {disk / "builds/inner/.saving-1234abcd", std::chrono::minutes(10), true},
+      {disk / "beyond/.saving-1234abcd", std::chrono::minutes(10), true},
+      {disk / ".saving-1234abcd", std::chrono::minutes(10), true},
+  };
+  const auto now = fs::file_time_type::clock::now();
+  for (const Case& leftover : cases) {
+    std::ofstream(leftover.path) << "half written";
+    fs::last_write_time(leftover.path, now - leftover.age);
+  }
+  std::ofstream(disk / "builds/kept.vrx") << "{}";
+  Restart();
+  for (const Case& leftover : cases) {
+    EXPECT_EQ(fs::exists(leftover.path), leftover.stays) << leftover.path;
+  }
+  EXPECT_THAT(DataFiles::List("weaponBuilds"), ElementsAre("kept.vrx"))
+      << "the young one is hidden";
+  fs::remove_all(disk);
+}
+
 TEST(FoldersTest, PicturesFollowTheEnvironmentThenTheUsersSettings) {
   const std::string config = testing::TempDir() + "folders_config";
   std::filesystem::create_directories(config);
