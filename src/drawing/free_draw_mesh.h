@@ -13,6 +13,8 @@ class FreeDrawMesh final : public DrawingTool {
   float lineThickness = DrawingSettings::Instance().LineWidth();  ///< Of the next points.
 
   void SetThickness(float width) override { lineThickness = width; }
+  std::optional<float> KeptWidth() const override { return lineThickness; }
+  void KeepWidth(float width) override { SetThickness(width); }
 
  private:
   void BeginStroke(Vec3 point) override { ribbon.Begin(Owner(), point); }

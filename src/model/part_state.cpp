@@ -12,14 +12,14 @@
 
 namespace kastrell {
 
-std::optional<PartState::Mechanism> PartState::Mechanism::Of(const Object& part) {
+std::optional<PartLook::Mechanism> PartLook::Mechanism::Of(const Object& part) {
   if (const auto* bolt = part.Get<Bolt>()) return {{bolt->isOpen}};
   if (const auto* cover = part.Get<DustCover>()) return {{cover->isOpen, cover->defaultRotation}};
   if (const auto* grip = part.Get<FoldingGrip>()) return {{grip->isFolded, grip->defaultRotation}};
   return std::nullopt;
 }
 
-void PartState::Mechanism::ApplyTo(const Object& part) const {
+void PartLook::Mechanism::ApplyTo(const Object& part) const {
   if (auto* bolt = part.Get<Bolt>()) bolt->isOpen = isOpen;
   if (auto* cover = part.Get<DustCover>()) {
     cover->isOpen = isOpen;
@@ -67,6 +67,7 @@ PartState PartState::Of(const Object& part) {
     }
   }
   state.mechanism = Mechanism::Of(part);
+  if (const auto* drawable = part.Get<IDrawable>()) state.strokeWidth = drawable->KeptWidth();
   return state;
 }
 
@@ -94,6 +95,9 @@ void PartState::ApplyTo(Object& part) const {
   }
   ApplyCollider(*this, part);
   if (mechanism) mechanism->ApplyTo(part);
+  if (auto* drawable = part.Get<IDrawable>(); drawable && strokeWidth) {
+    drawable->KeepWidth(*strokeWidth);
+  }
 }
 
 }  // namespace kastrell

@@ -10,9 +10,8 @@
 
 namespace kastrell {
 
-/// What a placed part carries besides its place and its catalogue entry. Duplicating, saving and
-/// loading all go through it, so that a part's state is listed once.
-struct PartState {
+/// How a part looks and moves, besides its place, its catalogue entry, its mesh and its material.
+struct PartLook {
   struct SpriteLook {
     Color color;
     bool flipX = false;
@@ -58,13 +57,31 @@ struct PartState {
 
   std::optional<SpriteLook> sprite;
   std::optional<LineLook> line;
-  std::optional<std::vector<Vec3>> linePoints;
-  std::optional<Mesh> mesh;
-  std::optional<Material> material;  ///< As shown, so in x-ray the x-ray material.
   // A catalogue part's collider comes from its template; only a drawn shape carries its own.
   std::optional<Box> box;
   std::optional<Circle> circle;
   std::optional<Mechanism> mechanism;
+  /// Of a free-hand stroke, which keeps it itself: the width it shows when selected.
+  std::optional<float> strokeWidth;
+
+  bool operator==(const PartLook&) const = default;
+};
+
+/// A part's look with its mesh and its material, held by value on the canvas and as indices
+/// into the file's tables in a saved build.
+template <class MeshHeld, class MaterialHeld>
+struct PartStateWith : PartLook {
+  std::optional<MeshHeld> mesh;
+  std::optional<MaterialHeld> material;
+
+  bool operator==(const PartStateWith&) const = default;
+};
+
+/// What a placed part carries besides its place and its catalogue entry. Duplicating, saving and
+/// loading all go through it, so that a part's state is listed once. Its material is the one
+/// shown, so in x-ray the x-ray material.
+struct PartState : PartStateWith<Mesh, Material> {
+  std::optional<std::vector<Vec3>> linePoints;
 
   [[nodiscard]] static PartState Of(const Object& part);
   bool operator==(const PartState&) const = default;

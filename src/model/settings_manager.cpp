@@ -1,6 +1,8 @@
 #include "model/settings_manager.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 
 #include "engine/core/guarded.h"
 #include "engine/store/data_files.h"
@@ -28,8 +30,6 @@ struct Setting {
   T SettingsManager::*field;
   T byDefault;
   void (SettingsManager::*setter)(T) = nullptr;
-  /// Its place in a reset, from 1; a reset leaves it alone at 0.
-  int resetStep = 0;
   /// A missing key leaves the value as it is instead of giving the default.
   bool keepsCurrent = false;
 };
@@ -43,37 +43,52 @@ void Assign(SettingsManager& settings, const Setting<T>& setting, const T& value
   }
 }
 
+/// What a reset puts back, in its own order, which is the order of the events. The drawing colours
+/// and the bindings are not in it.
+constexpr std::string_view resetOrder[] = {
+    "SnapParts",
+    "ShowAttachPoints",
+    "IsMuted",
+    "ShowSelectedHighlightBox",
+    "ShowLayerWindow",
+    "ShowPropertiesWindow",
+    "IsLightMode",
+    "IsDarkMode",
+    "BackgroundColor",
+    "SelectedHighlightColor",
+    "AttachPointInRangeColor",
+    "AttachPointOutOfRangeColor",
+    "SnapDistance",
+    "ZoomLevel",
+    "PartMovementSpeed",
+    "ShowFPS",
+    "FPSLimit",
+};
+
 }  // namespace
 
 template <class Visit>
 void SettingsManager::EachSetting(Visit&& visit) {
   using Self = SettingsManager;
-  visit(Setting<bool>{.key = "SnapParts",
-                      .field = &Self::SnapParts,
-                      .byDefault = SnapPartsDefault,
-                      .resetStep = 1});
+  visit(
+      Setting<bool>{.key = "SnapParts", .field = &Self::SnapParts, .byDefault = SnapPartsDefault});
   visit(Setting<bool>{.key = "ShowAttachPoints",
                       .field = &Self::ShowAttachPoints,
-                      .byDefault = ShowAttachPointsDefault,
-                      .resetStep = 2});
-  visit(Setting<bool>{
-      .key = "IsMuted", .field = &Self::IsMuted, .byDefault = IsMutedDefault, .resetStep = 3});
+                      .byDefault = ShowAttachPointsDefault});
+  visit(Setting<bool>{.key = "IsMuted", .field = &Self::IsMuted, .byDefault = IsMutedDefault});
   visit(Setting<bool>{.key = "ShowSelectedHighlightBox",
                       .field = &Self::ShowSelectedHighlightBox,
-                      .byDefault = ShowSelectedHighlightBoxDefault,
-                      .resetStep = 4});
+                      .byDefault = ShowSelectedHighlightBoxDefault});
   visit(Setting<int>{.key = "FPSLimit",
                      .field = &Self::FPSLimit,
                      .byDefault = DefaultFPSLimit,
-                     .resetStep = 17,
                      .keepsCurrent = true});
   visit(Setting<std::optional<std::vector<std::string>>>{
       .key = "DefaultBindings", .field = &Self::DefaultBindings, .keepsCurrent = true});
   visit(Setting<bool>{.key = "ShowFPS",
                       .field = &Self::showFPS,
                       .byDefault = ShowFPSDefault,
-                      .setter = &Self::SetShowFPS,
-                      .resetStep = 16});
+                      .setter = &Self::SetShowFPS});
   visit(Setting<Color>{.key = "DrawingFillColor",
                        .field = &Self::DrawingFillColor,
                        .byDefault = DrawingFillColorDefault});
@@ -84,52 +99,39 @@ void SettingsManager::EachSetting(Visit&& visit) {
   visit(Setting<bool>{.key = "IsLightMode",
                       .field = &Self::isLightMode,
                       .byDefault = LightModeDefault,
-                      .setter = &Self::SetIsLightMode,
-                      .resetStep = 7});
+                      .setter = &Self::SetIsLightMode});
   visit(Setting<bool>{.key = "IsDarkMode",
                       .field = &Self::isDarkMode,
                       .byDefault = DarkModeDefault,
-                      .setter = &Self::SetIsDarkMode,
-                      .resetStep = 8});
+                      .setter = &Self::SetIsDarkMode});
   visit(Setting<bool>{.key = "ShowLayerWindow",
                       .field = &Self::showLayerWindow,
                       .byDefault = ShowLayerWindowDefault,
-                      .setter = &Self::SetShowLayerWindow,
-                      .resetStep = 5});
+                      .setter = &Self::SetShowLayerWindow});
   visit(Setting<bool>{.key = "ShowPropertiesWindow",
                       .field = &Self::showPropertiesWindow,
                       .byDefault = ShowPropertiesWindowDefault,
-                      .setter = &Self::SetShowPropertiesWindow,
-                      .resetStep = 6});
+                      .setter = &Self::SetShowPropertiesWindow});
   visit(Setting<Color>{.key = "BackgroundColor",
                        .field = &Self::backgroundColor,
                        .byDefault = BackgroundColorDefault,
-                       .setter = &Self::SetBackgroundColor,
-                       .resetStep = 9});
+                       .setter = &Self::SetBackgroundColor});
   visit(Setting<Color>{.key = "SelectedHighlightColor",
                        .field = &Self::SelectedHighlightColor,
-                       .byDefault = SelectedHighlightColorDefault,
-                       .resetStep = 10});
+                       .byDefault = SelectedHighlightColorDefault});
   visit(Setting<Color>{.key = "AttachPointInRangeColor",
                        .field = &Self::AttachPointInRangeColor,
-                       .byDefault = AttachPointInRangeColorDefault,
-                       .resetStep = 11});
+                       .byDefault = AttachPointInRangeColorDefault});
   visit(Setting<Color>{.key = "AttachPointOutOfRangeColor",
                        .field = &Self::AttachPointOutOfRangeColor,
-                       .byDefault = AttachPointOutOfRangeColorDefault,
-                       .resetStep = 12});
-  visit(Setting<float>{.key = "SnapDistance",
-                       .field = &Self::SnapDistance,
-                       .byDefault = SnapDistanceDefault,
-                       .resetStep = 13});
-  visit(Setting<float>{.key = "ZoomLevel",
-                       .field = &Self::ZoomLevel,
-                       .byDefault = ZoomLevelDefault,
-                       .resetStep = 14});
+                       .byDefault = AttachPointOutOfRangeColorDefault});
+  visit(Setting<float>{
+      .key = "SnapDistance", .field = &Self::SnapDistance, .byDefault = SnapDistanceDefault});
+  visit(
+      Setting<float>{.key = "ZoomLevel", .field = &Self::ZoomLevel, .byDefault = ZoomLevelDefault});
   visit(Setting<float>{.key = "PartMovementSpeed",
                        .field = &Self::PartMovementSpeed,
                        .byDefault = PartMovementSpeedDefault,
-                       .resetStep = 15,
                        .keepsCurrent = true});
 }
 
@@ -171,14 +173,15 @@ void SettingsManager::SetBackgroundColor(Color value) {
 }
 
 void SettingsManager::ResetDefaultSettings() {
-  // Steps are taken in their own order, which is the order of the events.
-  int steps = 0;
-  EachSetting([&](const auto& setting) { steps = std::max(steps, setting.resetStep); });
-  for (int step = 1; step <= steps; ++step) {
-    EachSetting([&](const auto& setting) {
-      if (setting.resetStep == step) Assign(*this, setting, setting.byDefault);
-    });
-  }
+  std::array<std::function<void()>, std::size(resetOrder)> steps;
+  EachSetting([&](const auto& setting) {
+    const auto* place = std::ranges::find(resetOrder, std::string_view(setting.key));
+    if (place == std::end(resetOrder)) return;
+    steps[place - std::begin(resetOrder)] = [this, setting] {
+      Assign(*this, setting, setting.byDefault);
+    };
+  });
+  for (const auto& step : steps) step();
 }
 
 void SettingsManager::LoadSettings() {

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "drawing/drawing_settings.h"
-#include "drawing/free_draw_mesh.h"
 #include "engine/core/text.h"
 #include "engine/gfx/line_renderer.h"
 #include "engine/ui/image.h"
+#include "model/i_drawable.h"
 #include "model/part_functions.h"
 #include "model/settings_manager.h"
 #include "panels/color_picker_popup.h"
@@ -34,8 +34,7 @@ const SelectableUnit* SelectedShape() {
 /// A filled shape has none.
 std::optional<float> WidthOf(const SelectableUnit& shape) {
   if (const auto* line = shape.Get<LineRenderer>()) return line->startWidth;
-  if (const auto* ribbon = shape.Get<FreeDrawMesh>()) return ribbon->lineThickness;
-  return std::nullopt;
+  return shape.Get<IDrawable>()->KeptWidth();
 }
 
 }  // namespace

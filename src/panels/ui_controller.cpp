@@ -14,21 +14,25 @@ bool IsKeyboardTaken() {
   return InputField::IsAnyFocused() || Popup::IsAnyOpen() || PartFunctions::Instance().IsUIopen();
 }
 
-void Press(const Button& button) { button.OnClick.Raise(); }
-void Press(Toggle& toggle) { toggle.SetIsOn(!toggle.IsOn()); }
-
 }  // namespace
 
-template <class T>
-void UIController::Bind(std::string_view actionName, const Ref<T>& control, Needs needs) {
-  InputActionMap* map = buildSceneControls->FindActionMap(Actions::map);
-  InputAction* action = map ? map->FindAction(actionName) : nullptr;
+std::shared_ptr<InputActionAsset> UIController::ControlsFor(
+    const std::vector<Shortcut>& shortcuts) {
+  auto controls = std::make_shared<InputActionAsset>();
+  InputActionMap& map = controls->AddMap(actionMap);
+  for (const Shortcut& shortcut : shortcuts) map.AddAction(shortcut.action, {{shortcut.key}});
+  return controls;
+}
+
+void UIController::Bind(const Shortcut& shortcut) {
+  InputActionMap* map = buildSceneControls->FindActionMap(actionMap);
+  InputAction* action = map ? map->FindAction(shortcut.action) : nullptr;
   if (!action) return;
   actions.emplace_back(action);
-  action->OnPerformed.Subscribe(*this, [control, needs] {
+  action->OnPerformed.Subscribe(*this, [control = shortcut.control, needs = shortcut.needs] {
     if (IsKeyboardTaken()) return;
     if (needs == Needs::Nothing || SelectionManager::Instance().IsAnyUnitSelected())
-      Press(*control);
+      std::visit([](const auto& pressed) { pressed->Press(); }, control);
   });
 }
 
@@ -37,18 +41,7 @@ void UIController::OnWake() {
     Log::Error("buildSceneControls is not assigned in the inspector.");
     return;
   }
-  Bind(Actions::scaleRotateTool, scaleRotateToolButton, Needs::Nothing);
-  Bind(Actions::selectTool, selectToolButton, Needs::Nothing);
-  Bind(Actions::panZoomTool, panZoomToolButton, Needs::Nothing);
-  Bind(Actions::addPart, addPartButton, Needs::Nothing);
-  Bind(Actions::deleteSelected, deleteSelectedButton, Needs::Selection);
-  Bind(Actions::duplicateSelected, duplicateSelectedButton, Needs::Selection);
-  Bind(Actions::styleSelected, styleSelectedButton, Needs::Selection);
-  Bind(Actions::colorSelected, colorSelectedButton, Needs::Selection);
-  Bind(Actions::flipSelected, flipSelectedToggle, Needs::Selection);
-  Bind(Actions::groupSelected, groupSelectedToggle, Needs::Selection);
-  Bind(Actions::lockSelected, lockSelectedToggle, Needs::Selection);
-  Bind(Actions::xraySelected, xraySelectedToggle, Needs::Selection);
+  for (const Shortcut& shortcut : shortcuts) Bind(shortcut);
 }
 
 void UIController::OnEnable() {

@@ -41,27 +41,22 @@ BuildRecord::Style StyleOf(const SelectableUnit& unit) {
 void CapturePart(const SelectableUnit& unit, BuildRecord& build) {
   const Object& object = unit.Owner();
   PartState state = PartState::Of(object);
-  BuildRecord::Part part;
-  part.entry = unit.GetWeaponPartScript()->weaponPartSO->id;
-  part.name = object.name;
-  part.placement = object.transform.Local();
-  part.sortingOrder = unit.GetRenderer()->sortingOrder;
-  part.mechanism = state.mechanism;
+  BuildRecord::Part part{.entry = unit.GetWeaponPartScript()->weaponPartSO->id,
+                         .name = object.name,
+                         .placement = object.transform.Local(),
+                         .sortingOrder = unit.GetRenderer()->sortingOrder,
+                         .state = {state}};
   // The style is saved as it is, not as an x-ray shows it.
-  part.material = build.materials.size();
+  part.state.material = build.materials.size();
   build.materials.push_back(StyleOf(unit));
-  part.sprite = state.sprite;
-  part.line = state.line;
   if (state.linePoints) {
     build.lines.push_back(
         {build.parts.size(), std::move(*state.linePoints), object.name, object.Id()});
   }
   if (state.mesh) {
-    part.mesh = build.meshes.size();
+    part.state.mesh = build.meshes.size();
     build.meshes.push_back(std::move(*state.mesh));
   }
-  part.box = state.box;
-  part.circle = state.circle;
   build.parts.push_back(std::move(part));
 }
 

@@ -46,13 +46,13 @@ void Fields(BuildRecord::Style& style, auto field) {
   field("color", style.color);
 }
 
-void Fields(BuildRecord::SpriteLook& sprite, auto field) {
+void Fields(PartLook::SpriteLook& sprite, auto field) {
   field("color", sprite.color);
   field("flipX", sprite.flipX);
   field("flipY", sprite.flipY);
 }
 
-void Fields(BuildRecord::LineLook& line, auto field) {
+void Fields(PartLook::LineLook& line, auto field) {
   field("startWidth", line.startWidth);
   field("endWidth", line.endWidth);
   field("startColor", line.startColor);
@@ -60,17 +60,17 @@ void Fields(BuildRecord::LineLook& line, auto field) {
   field("loop", line.loop);
 }
 
-void Fields(BuildRecord::Box& box, auto field) {
+void Fields(PartLook::Box& box, auto field) {
   field("offset", box.offset);
   field("size", box.size);
 }
 
-void Fields(BuildRecord::Circle& circle, auto field) {
+void Fields(PartLook::Circle& circle, auto field) {
   field("radius", circle.radius);
   field("offset", circle.offset);
 }
 
-void Fields(BuildRecord::Mechanism& mechanism, auto field) {
+void Fields(PartLook::Mechanism& mechanism, auto field) {
   field("isOpen", mechanism.isOpen);
   field("defaultRotation", mechanism.defaultRotation);
 }
@@ -80,13 +80,15 @@ void Fields(BuildRecord::Part& part, auto field) {
   field("name", part.name);
   field("placement", part.placement);
   field("sortingOrder", part.sortingOrder);
-  field("material", part.material);
-  field("mesh", part.mesh);
-  field("sprite", part.sprite);
-  field("line", part.line);
-  field("box", part.box);
-  field("circle", part.circle);
-  field("mechanism", part.mechanism);
+  field("material", part.state.material);
+  field("mesh", part.state.mesh);
+  field("sprite", part.state.sprite);
+  field("line", part.state.line);
+  field("box", part.state.box);
+  field("circle", part.state.circle);
+  field("mechanism", part.state.mechanism);
+  // Added after the format's first files; older readers skip it, older files lack it.
+  field("strokeWidth", part.state.strokeWidth);
 }
 
 void Fields(BuildRecord::LinePoints& line, auto field) {
@@ -253,11 +255,12 @@ void Check(const BuildRecord& build) {
   std::ranges::for_each(build.meshes, CheckMesh);
   std::vector<bool> isMeshTaken(build.meshes.size());
   for (const auto& part : build.parts) {
-    CheckIndex(part.material, build.materials.size(), "material");
-    CheckIndex(part.mesh, build.meshes.size(), "mesh");
-    if (!part.mesh) continue;
-    if (isMeshTaken[*part.mesh]) throw BuildReferenceError("A mesh is used twice");
-    isMeshTaken[*part.mesh] = true;
+    const auto& state = part.state;
+    CheckIndex(state.material, build.materials.size(), "material");
+    CheckIndex(state.mesh, build.meshes.size(), "mesh");
+    if (!state.mesh) continue;
+    if (isMeshTaken[*state.mesh]) throw BuildReferenceError("A mesh is used twice");
+    isMeshTaken[*state.mesh] = true;
   }
   CheckGroups(build);
 }

@@ -19,24 +19,13 @@ struct BuildRecord {
     Color color;
   };
 
-  using SpriteLook = PartState::SpriteLook;
-  using LineLook = PartState::LineLook;
-  using Box = PartState::Box;
-  using Circle = PartState::Circle;
-  using Mechanism = PartState::Mechanism;
-
   struct Part {
     std::string entry;  ///< The id in the catalogue.
     std::string name;
     Placement placement;  ///< Within its group, if it has one.
     int sortingOrder = 0;
-    std::optional<size_t> material;
-    std::optional<size_t> mesh;
-    std::optional<SpriteLook> sprite;
-    std::optional<LineLook> line;
-    std::optional<Box> box;
-    std::optional<Circle> circle;
-    std::optional<Mechanism> mechanism;
+    /// Its mesh in `meshes`; its material, as its real style, in `materials`.
+    PartStateWith<size_t, size_t> state;
   };
 
   struct LinePoints {

@@ -67,14 +67,9 @@ SelectableUnit& RestorePart(const BuildRecord::Part& part, const BuildRecord& bu
   Object& object = TemplateOf(part).Instantiate(&container);
   object.name = part.name;
   object.transform.SetLocal(part.placement);
-  PartState state{.sprite = part.sprite,
-                  .line = part.line,
-                  .linePoints = std::move(linePoints),
-                  .box = part.box,
-                  .circle = part.circle,
-                  .mechanism = part.mechanism};
-  if (part.mesh) state.mesh = build.meshes[*part.mesh];
-  if (part.material) state.material = MaterialOf(build.materials[*part.material]);
+  PartState state{{part.state}, std::move(linePoints)};
+  if (part.state.mesh) state.mesh = build.meshes[*part.state.mesh];
+  if (part.state.material) state.material = MaterialOf(build.materials[*part.state.material]);
   state.ApplyTo(object);
   return *object.Get<SelectableUnit>();
 }

@@ -17,6 +17,7 @@
 #include "storage/build_name.h"
 #include "storage/build_restore.h"
 #include "storage/cloud_file_client.h"
+#include "storage/held_upload_failures.h"
 
 namespace kastrell {
 namespace {
@@ -74,7 +75,8 @@ void LogMissingKey(const std::string& key, const std::string& name) {
 
 }  // namespace
 
-bool SaveBuildManager::SaveInstances(const std::string& name, bool upload) {
+bool SaveBuildManager::SaveInstances(const std::string& name, bool upload,
+                                     std::weak_ptr<HeldUploadFailures> failures) {
   InstancesSavedCount = MaterialsSavedCount = 0;
   try {
     WriteBuild(name);
@@ -83,7 +85,7 @@ bool SaveBuildManager::SaveInstances(const std::string& name, bool upload) {
     return false;
   }
   if (upload) {
-    taskRunner().StartTask(CloudUploadSaveFile(name));
+    taskRunner().StartTask(CloudUploadSaveFile(name, std::move(failures)));
   } else if (objectPreview) {
     objectPreview->TakePreviewImage(name);
   }
@@ -151,7 +153,8 @@ void SaveBuildManager::WriteBuild(const std::string& name) {
   MaterialsSavedCount = static_cast<int>(build.materials.size());
 }
 
-Task SaveBuildManager::CloudUploadSaveFile(std::string name) {
+Task SaveBuildManager::CloudUploadSaveFile(std::string name,
+                                           std::weak_ptr<HeldUploadFailures> failures) {
   CloudFileClient client(Constants::APIURL_SAVE(), Constants::CloudApiKey());
   client.AddPOSTField("partCount", std::to_string(InstancesSavedCount));
   client.AddPOSTField("materialCount", std::to_string(MaterialsSavedCount));
@@ -164,7 +167,8 @@ Task SaveBuildManager::CloudUploadSaveFile(std::string name) {
   co_await client.UploadFile(BuildPath(name));
 
   if (client.isError()) {
-    ReportUploadFailure(client.error);
+    const auto held = failures.lock();
+    held ? held->Add(client.error) : Log::Error(client.error);
   } else if (!client.insertID) {
     Log::Error(" NO INSERT ID SET!");
   } else if (picture) {
@@ -190,18 +194,6 @@ void SaveBuildManager::UpdateCameraSettings() const {
   renderCamera->orthographicSize = view.orthographicSize;
   renderCamera->backgroundColor = view.backgroundColor.WithAlpha(1);
   renderCamera->GetTransform().SetPosition(view.GetTransform().Position());
-}
-
-void SaveBuildManager::ReleaseUploadFailures() {
-  isHoldingUploadFailures = false;
-  for (std::string& error : std::exchange(heldUploadFailures, {})) {
-    ReportUploadFailure(std::move(error));
-  }
-}
-
-void SaveBuildManager::ReportUploadFailure(std::string error) {
-  if (isHoldingUploadFailures) return heldUploadFailures.push_back(std::move(error));
-  Log::Error(error);
 }
 
 Task SaveBuildManager::UploadImage(Bitmap picture, std::string name, std::string insertId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 
 namespace kastrell {
 
+class HeldUploadFailures;
+
 /// Saves, loads, lists and deletes builds, and sees to their pictures and their upload.
 class SaveBuildManager final : public Service<SaveBuildManager> {
  public:
@@ -19,8 +22,10 @@ class SaveBuildManager final : public Service<SaveBuildManager> {
   Ref<Camera> renderCamera;  ///< Takes the picture of an uploaded build.
 
   /// Replaces the build's file whole, then starts its picture or its upload. False, and logged,
-  /// when the file is as it was before.
-  [[nodiscard]] bool SaveInstances(const std::string& name, bool upload);
+  /// when the file is as it was before. An upload's failure goes to `failures` while they last,
+  /// else to the log.
+  [[nodiscard]] bool SaveInstances(const std::string& name, bool upload,
+                                   std::weak_ptr<HeldUploadFailures> failures = {});
   /// Adds the build to the canvas. False, and logged, when the canvas is as it was before.
   static bool LoadInstances(const std::string& name);
 
@@ -34,11 +39,6 @@ class SaveBuildManager final : public Service<SaveBuildManager> {
   static std::optional<Bitmap> GetImagePreviewLocal(const std::string& name);
   static void OnScreenshotCaptured(const std::string& name, const Bitmap& picture);
 
-  /// While held, an upload's failure waits to be logged, so that the user first hears that the
-  /// build was saved.
-  void HoldUploadFailures() { isHoldingUploadFailures = true; }
-  void ReleaseUploadFailures();
-
   // Of the last save; 0 when it failed.
   int GetInstanceSavedCount() const { return InstancesSavedCount; }
   int GetMaterialsSavedCount() const { return MaterialsSavedCount; }
@@ -49,18 +49,15 @@ class SaveBuildManager final : public Service<SaveBuildManager> {
 
   const ClassB& taskRunner();
   void WriteBuild(const std::string& name);
-  Task CloudUploadSaveFile(std::string name);
+  Task CloudUploadSaveFile(std::string name, std::weak_ptr<HeldUploadFailures> failures);
   /// Writes the picture file too. Nothing without a capture camera.
   std::optional<Bitmap> CapturePreview(const std::string& name);
   void UpdateCameraSettings() const;
-  void ReportUploadFailure(std::string error);
   static Task UploadImage(Bitmap picture, std::string name, std::string insertId);
 
   int InstancesSavedCount = 0;
   int MaterialsSavedCount = 0;
   Ref<ClassB> taskRunnerWorker;
-  bool isHoldingUploadFailures = false;
-  std::vector<std::string> heldUploadFailures;
 };
 
 }  // namespace kastrell

@@ -7,8 +7,10 @@
 #include "engine/ui/color_picker.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/toggle.h"
 #include "model/instance_registry.h"
 #include "model/tags.h"
+#include "panels/drawn_line.h"
 #include "support/editor_fixture.h"
 
 namespace kastrell {
@@ -54,6 +56,23 @@ TEST_F(ShortcutsTest, SelectionKeysPressThePropertiesControls) {
   PressKey(Key::G);
   StepSeconds(0.2f);
   EXPECT_FALSE(part->Holder());
+}
+
+TEST_F(ShortcutsTest, AKeyDoesNothingWhileItsControlIsOff) {
+  for (const bool isTouch : {false, true}) {
+    SCOPED_TRACE(isTouch ? "touch" : "desktop");
+    if (isTouch) UseTouchLayout();
+    SelectableUnit& line = DrawLine(*this, {-5, 8}, {5, 8});
+    SelectOnly({line});
+    ASSERT_FALSE(Find<Toggle>("Flip").IsInteractable());
+    for (const Key key : {Key::F, Key::X, Key::S}) PressKey(key);
+    StepSeconds(0.3f);
+    for (const char* name : {"Flip", "X-Ray"}) EXPECT_FALSE(Find<Toggle>(name).IsOn()) << name;
+    EXPECT_FALSE(line.isXrayMaterial);
+    EXPECT_FALSE(IsShown("StylePicker(Clone)"));
+    PressKey(Key::L);
+    EXPECT_TRUE(line.isLocked) << "its lock is usable";
+  }
 }
 
 TEST_F(ShortcutsTest, ToolKeysWorkWithOrWithoutASelection) {

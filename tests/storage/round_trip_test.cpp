@@ -109,6 +109,36 @@ TEST_F(RoundTripTest, ACopyAndAReopenedPartCarryAllThatTheirSourceDoes) {
   EXPECT_EQ(States(), states);
 }
 
+TEST_F(RoundTripTest, AFreeHandStrokeKeepsItsOwnWidthInACopyAndAReopenedBuild) {
+  auto& width = Find<InputField>("Line Width");
+  width.SetText("80");
+  SelectableUnit& stroke = Draw(ShapeKind::FreeDraw, {0, 0}, {4, 1});
+  width.SetText("25");
+  SelectOnly({stroke});
+  Click("Duplicate");
+  SelectOnly({Newest()});
+  EXPECT_EQ(Find<InputField>("Line Width").Text(), "80") << "the copy";
+  SaveAs("Wide");
+
+  const auto shownWidths = [this] {
+    std::vector<std::string> shown;
+    for (const auto& object : std::vector(InstanceRegistry::Instance().placedInstances)) {
+      SelectOnly({*object->Get<SelectableUnit>()});
+      shown.push_back(Find<InputField>("Line Width").Text());
+    }
+    return shown;
+  };
+  Reopen("Wide");
+  EXPECT_THAT(shownWidths(), testing::ElementsAre("80", "80"));
+
+  // A file from before strokes kept their width reads as it did: they show the toolbar's.
+  Json file = FileOf("Wide");
+  for (Json& part : file["weapon"]) part.erase("strokeWidth");
+  WriteDataFile(BuildPath("Wide"), file.dump());
+  Reopen("Wide");
+  EXPECT_THAT(shownWidths(), testing::ElementsAre("25", "25"));
+}
+
 TEST_F(RoundTripTest, AReopenedBuildLooksAndEditsTheSame) {
   SelectableUnit& receiver = Place("upper_receiver", {-2, 2});
   receiver.GetTransform().SetLocalScale({1.2f, 0.9f, 1});

@@ -198,6 +198,40 @@ TEST_F(UploadTest, AFailedUploadIsToldOnlyOnceTheSaveHasBeen) {
   EXPECT_THAT(reports[0].Field("errorText").value, testing::StartsWith("Error: " + told));
 }
 
+TEST_F(UploadTest, AFailedUploadOverASavedBuildIsToldOnceTheDialogHasClosedAtOnce) {
+  // Each refusal differs, as the same error is told only once.
+  ExpectError("Server returned 50");
+  const auto told = [this] {
+    FinishRequests();
+    return server.Requests("/ErrorLog.php").size();
+  };
+  Place("curved_mag");
+  server.Answer("vrxCloud.php", 500, "");
+  SaveAndUpload("Twice");
+  ASSERT_TRUE(StepUntil([&told] { return told() == 1; }));
+  DismissErrors();
+
+  server.Answer("vrxCloud.php", 502, "");
+  OpenSaveDialog("Twice");
+  PressSave();
+  ASSERT_TRUE(IsShown("AlertModal(Clone)"));
+  Click("AlertModal(Clone)/OK");
+  bool wasClosedFirst = false;
+  ASSERT_TRUE(StepUntil([&wasClosedFirst] {
+    wasClosedFirst |= !IsShown("Save Dialog(Clone)");
+    return IsShown("ErrorWindow");
+  }));
+  EXPECT_TRUE(wasClosedFirst);
+  EXPECT_THAT(TextOf("ErrorWindow/ErrorText"), testing::HasSubstr("502"));
+  EXPECT_EQ(told(), 2);
+
+  // Nothing stays held for a dialog that is gone: a later upload's failure is told too.
+  DismissErrors();
+  server.Answer("vrxCloud.php", 503, "");
+  SaveAndUpload("Thrice");
+  EXPECT_TRUE(StepUntil([&told] { return told() == 3; }));
+}
+
 }  // namespace
 
 }  // namespace kastrell

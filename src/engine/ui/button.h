@@ -11,7 +11,11 @@ class Button final : public Control {
 
   /// As the user would: nothing happens while it is hidden or not interactable.
   void Click() {
-    if (IsRunning() && IsInteractable()) OnClick.Raise();
+    if (IsRunning()) Press();
+  }
+  /// As its shortcut does: a click that also reaches it while its panel is hidden.
+  void Press() {
+    if (IsInteractable()) OnClick.Raise();
   }
 
  private:

@@ -4,9 +4,9 @@
 
 namespace kastrell {
 
-void Toggle::Click() {
+void Toggle::Press() {
   const bool mustStayOn = isOn && group && !group->allowSwitchOff;
-  if (IsRunning() && IsInteractable() && !mustStayOn) SetIsOn(!isOn);
+  if (IsInteractable() && !mustStayOn) SetIsOn(!isOn);
 }
 
 void Toggle::Set(bool value, bool notify) {

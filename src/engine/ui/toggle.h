@@ -17,7 +17,11 @@ class Toggle final : public Control {
   void SetIsOn(bool value) { Set(value, true); }
   void SetIsOnWithoutNotify(bool value) { Set(value, false); }
   /// As the user would: nothing happens while it is hidden or not interactable.
-  void Click();
+  void Click() {
+    if (IsRunning()) Press();
+  }
+  /// As its shortcut does: a click that also reaches it while its panel is hidden.
+  void Press();
 
  private:
   friend class ToggleGroup;

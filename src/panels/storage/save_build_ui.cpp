@@ -83,10 +83,7 @@ Task SaveBuildUI::SaveBuild(std::string name, bool closesAtOnce) {
   co_await EndOfFrame();
   if (isDebug) Log::Info("[SaveBuildUI]: SaveBuild called!");
   ShowSaving(true);
-  SaveBuildManager& storage = SaveBuildManager::Instance();
-  storage.HoldUploadFailures();
-  if (!storage.SaveInstances(name, saveToCloud)) {
-    storage.ReleaseUploadFailures();
+  if (!SaveBuildManager::Instance().SaveInstances(name, saveToCloud, uploadFailures)) {
     ShowSaving(false);
     Notify("Save Failed", name +
                               " could not be saved. Any earlier save is unchanged. Check that "
@@ -102,7 +99,6 @@ Task SaveBuildUI::SaveBuild(std::string name, bool closesAtOnce) {
   OnBuildSaved.Raise();
   co_await Seconds(1);
   Close();
-  storage.ReleaseUploadFailures();
 }
 
 Task SaveBuildUI::ShowAdvertisement() const {
@@ -111,11 +107,6 @@ Task SaveBuildUI::ShowAdvertisement() const {
     co_await Seconds(1.5f);
   }
   AdManager::Instance()->ShowSaveBuildInterstitialAd();
-}
-
-void SaveBuildUI::OnDestroy() {
-  // Also when the dialog goes before its save sequence ends, as it does when leaving the editor.
-  SaveBuildManager::Instance().ReleaseUploadFailures();
 }
 
 void SaveBuildUI::ShowSaving(bool isSaving) const {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/template.h"
+#include "storage/held_upload_failures.h"
 
 namespace kastrell {
 
@@ -37,7 +39,6 @@ class SaveBuildUI final : public Component {
 
  private:
   void OnStart() override;
-  void OnDestroy() override;
 
   /// The trimmed name, or nothing after a notice of what is wrong with it.
   std::optional<std::string> AcceptedName();
@@ -49,6 +50,8 @@ class SaveBuildUI final : public Component {
   void Close() const;
 
   Ref<Object> CurrentModal;
+  /// Logged as the dialog goes, which is after it has said "Build Saved!" or has closed at once.
+  std::shared_ptr<HeldUploadFailures> uploadFailures = std::make_shared<HeldUploadFailures>();
 };
 
 }  // namespace kastrell
