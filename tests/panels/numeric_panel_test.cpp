@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
+#include "model/commands/command_manager.h"
 #include "support/editor_fixture.h"
 #include "support/matchers.h"
 
@@ -144,6 +145,31 @@ TEST_F(NumericPanelTest, AGroupChangesAsAWholeAndOnce) {
     EXPECT_NEAR(Angle(*grip), angle, 1e-3);
     EXPECT_NEAR(Angle(*barrel), 0, 1e-3);
     EXPECT_EQ(group.Owner().Parent()->transform.EulerAngles().z, 0);
+  }
+}
+
+TEST_F(NumericPanelTest, EachEntryIsOneStepOfUndoAndASlideIsOneToo) {
+  SelectOnly({stock, barrel});
+  Enter("Width", "1.5");
+  Enter("Rotation", "30");
+  for (float slid = 1.1f; slid < 2; slid += 0.1f) Find<Slider>("Height/Slider").SetValue(slid);
+  Step();
+  const auto& history = CommandManager::Instance();
+  EXPECT_EQ(history.Commands().size(), 3);
+
+  const struct {
+    const char* button;
+    Vec2 scale;
+    float angle;
+  } steps[] = {{"Undo", {1.5f, 1}, 30}, {"Undo", {1.5f, 1}, 0},  {"Undo", {1, 1}, 0},
+               {"Redo", {1.5f, 1}, 0},  {"Redo", {1.5f, 1}, 30}, {"Redo", {1.5f, 1.9f}, 30}};
+  for (const auto& step : steps) {
+    StepSeconds(0.3f);
+    Click(step.button);
+    for (const auto& unit : {stock, barrel}) {
+      EXPECT_THAT(Scale(*unit), IsAt(step.scale.x, step.scale.y)) << step.button;
+      EXPECT_NEAR(Angle(*unit), step.angle, 1e-3) << step.button;
+    }
   }
 }
 
