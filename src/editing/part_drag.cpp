@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_events.h"
+#include "model/commands/command_manager.h"
 #include "model/part_functions.h"
 #include "model/selection_manager.h"
 #include "model/settings_manager.h"
@@ -37,6 +38,8 @@ bool PartDrag::Press(Vec3 pointer, bool ignoreUI) {
     const Vec3 position = object.transform.Position();
     selectedObjects.push_back({unit, position, position});
   }
+  // Every part, as a snap may move a whole group and a click on a held bolt its cover too.
+  pressed = PartsSnapshot::OfAllParts();
   return true;
 }
 
@@ -67,9 +70,6 @@ void PartDrag::Drag(Vec3 pointer) {
 void PartDrag::Release() {
   if (!Input::IsReleased(MouseButton::Left)) return;
   if (HoldsParts()) {
-    for (const SelectedObject& held : selectedObjects) {
-      if (held.unit) held.unit->OnMoved(held.startPosition, held.unit->GetTransform().Position());
-    }
     const auto& settings = SettingsManager::Instance();
     const auto& parts = PartFunctions::Instance();
     if (settings.ShowAttachPoints) {
@@ -78,6 +78,8 @@ void PartDrag::Release() {
       }
       parts.HideHighlightedWpnPartAttachPoints();
     }
+    // After the snap, which is part of the move; a click that worked a held bolt joins the step.
+    CommandManager::Instance().RecordChangeSince(pressed);
   }
   Reset();
 }

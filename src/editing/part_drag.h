@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/parts_snapshot.h"
 #include "model/selectable_unit.h"
 
 namespace kastrell {
@@ -39,6 +40,7 @@ class PartDrag {
   void Reset();
 
   std::vector<SelectedObject> selectedObjects;
+  PartsSnapshot pressed;  ///< Every part, as the press found it.
   Vec3 pressPoint{0};
   std::optional<Vec2> pressPixel;  ///< Until the pointer leaves it.
   bool isDraggingPart = false;

@@ -5,7 +5,6 @@
 #include "engine/core/frame_time.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_events.h"
-#include "model/i_interactable.h"
 #include "model/part_functions.h"
 #include "model/selection_manager.h"
 
@@ -89,7 +88,8 @@ void SelectionInput::Release() {
 }
 
 void SelectionInput::ReleaseOver(const Object& object, bool isClick) const {
-  if (auto* interactable = object.Get<IInteractable>()) interactable->Interact();
+  if (auto* part = object.Get<SelectableUnit>())
+    PartFunctions::Instance().WorkMovingPart(part->Owner());
 
   SelectableUnit* unit = UnitToSelect(&object);
   if (!unit || IsPickerOpen() || UiEvents::IsPressOnUi()) return;

@@ -8,21 +8,25 @@ namespace kastrell {
 std::optional<Rect> GroupedObject::ChildColliderBounds(const Object& holder) {
   std::optional<Rect> bounds;
   for (const Object* child : holder.Children()) {
+    // A nested group is measured by its parts, as its own box may not have caught up with them.
     const auto* collider = child->Get<Collider>();
-    // A nested group as young as this one has no box of its own yet.
-    const auto own = collider                      ? collider->WorldBounds()
-                     : child->Get<GroupedObject>() ? ChildColliderBounds(*child)
-                                                   : std::nullopt;
+    const auto own = child->Get<GroupedObject>() ? ChildColliderBounds(*child)
+                     : collider                  ? std::optional(collider->WorldBounds())
+                                                 : std::nullopt;
     if (own) bounds = bounds ? bounds->Including(*own) : own;
   }
   return bounds;
 }
 
-Task GroupedObject::FitAfterDelay() {
-  co_await Seconds(0.1f);
+void GroupedObject::CatchUp() {
+  if (MembersLayout() != fittedLayout) Fit();
+}
+
+void GroupedObject::Fit() {
   CalculateColliderBoundsOfGroupedObjects();
   SetChildCollidersEnabled(false);
   if (auto* unit = Get<SelectableUnit>()) groupedUnitsT = unit->GetGroupedUnits();
+  fittedLayout = MembersLayout();
 }
 
 void GroupedObject::CalculateColliderBoundsOfGroupedObjects() const {
@@ -44,6 +48,20 @@ void GroupedObject::CalculateColliderBoundsOfGroupedObjects() const {
   box.offset = bounds->Center();
   box.size = bounds->Size();
   box.SetEnabled(!Get<SelectableUnit>() || !Get<SelectableUnit>()->Holder());
+}
+
+GroupedObject::Layout GroupedObject::MembersLayout() const {
+  Layout layout;
+  std::vector<const Object*> open{&Owner()};
+  while (!open.empty()) {
+    const Object* object = open.back();
+    open.pop_back();
+    for (const Object* child : object->Children()) {
+      layout.emplace_back(child, child->transform.Local());
+      open.push_back(child);
+    }
+  }
+  return layout;
 }
 
 void GroupedObject::SetChildCollidersEnabled(bool value) const {

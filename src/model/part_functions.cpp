@@ -83,7 +83,7 @@ void PartFunctions::WorkMovingPart(Object& part) const {
   auto* interactable = part.Get<IInteractable>();
   if (!interactable) return;
   // A bolt may open a cover of its weapon, so the step takes in every part.
-  const PartsSnapshot before = PartsSnapshot::Of(World::FindAllWithTag(Tags::part));
+  const PartsSnapshot before = PartsSnapshot::OfAllParts();
   interactable->Interact();
   CommandManager::Instance().RecordChangeSince(before);
 }

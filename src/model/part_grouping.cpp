@@ -57,8 +57,6 @@ UnitList PartFunctions::UnGroupFromGroupHolderUnit(SelectableUnit& holder) const
   if (!container || !Tags::IsGroup(&group)) return {};
 
   if (const auto* grouped = group.Get<GroupedObject>()) grouped->EnableChildColliders();
-  // The holder's steps go with it, and its members' older ones know nothing of where it took them.
-  holder.HandStepsToMembers();
   group.SetTag(Tags::untagged);
   UnitList freed;
   while (!group.Children().empty()) {

@@ -21,28 +21,37 @@ class PartsSnapshot {
     std::optional<PartState::Mechanism> mechanism;
 
     bool operator==(const Entry&) const = default;
+    /// The same part, standing as this one does but for the rounding of moving it about.
+    [[nodiscard]] bool IsLike(const Entry& other) const;
   };
 
   /// Every part in the tree of each unit; a holder stands for all of its parts.
   [[nodiscard]] static PartsSnapshot Of(const UnitList& units);
   [[nodiscard]] static PartsSnapshot Of(const std::vector<Object*>& parts);
+  /// Every part of the build.
+  [[nodiscard]] static PartsSnapshot OfAllParts();
 
   /// The same parts as they stand now. A part gone since is left out.
   [[nodiscard]] PartsSnapshot Retaken() const;
   /// Sets every part still there as it was taken.
   void Restore() const;
-  /// Keeps only the entries that differ from the same part in `other`.
+  /// Keeps only the entries that differ from the same part in `other`, beyond rounding.
   [[nodiscard]] PartsSnapshot DifferingFrom(const PartsSnapshot& other) const;
-  /// Forgets `part`; the other parts' entries stay.
+  /// Forgets `part`, and any part gone already; the other parts' entries stay.
   void Drop(const Object& part);
+  /// Takes in the entries of `earlier` for the parts that this one lacks.
+  void Include(const PartsSnapshot& earlier);
 
   const std::vector<Entry>& Entries() const { return entries; }
   bool IsEmpty() const { return entries.empty(); }
+  /// How many steps the history had recorded when the snapshot was taken.
+  int TakenAfter() const { return takenAfter; }
 
  private:
-  void Add(Object& part);
+  static Entry EntryOf(Object& part);
 
   std::vector<Entry> entries;
+  int takenAfter = 0;
 };
 
 }  // namespace kastrell

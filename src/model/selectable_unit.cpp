@@ -9,9 +9,6 @@
 #include "engine/input/box_collider.h"
 #include "engine/ui/image.h"
 #include "model/commands/change_layer.h"
-#include "model/commands/change_placements.h"
-#include "model/commands/change_rotation.h"
-#include "model/commands/change_scale.h"
 #include "model/commands/command_manager.h"
 #include "model/game_control.h"
 #include "model/grouped_object.h"
@@ -24,20 +21,6 @@
 #include "model/weapon_part.h"
 
 namespace kastrell {
-
-void SelectableUnit::OnMoved(Vec3 startPosition, Vec3 newPosition) {
-  Record(std::make_shared<ChangePosition>(Owner(), startPosition, newPosition));
-}
-
-void SelectableUnit::OnScaleChanged(Vec3 startScale, Vec3 newScale,
-                                    std::optional<Vec3> startPosition) {
-  Record(std::make_shared<ChangeScale>(Owner(), startScale, newScale, startPosition));
-}
-
-void SelectableUnit::OnRotationChanged(Vec3 startAngles, Vec3 newAngles,
-                                       std::optional<Vec3> startPosition) {
-  Record(std::make_shared<ChangeRotation>(Owner(), startAngles, newAngles, startPosition));
-}
 
 void SelectableUnit::OnLayerChanged(int startOrder, int newOrder) {
   const ChangeLayer applied(Owner(), startOrder, newOrder);
@@ -158,32 +141,6 @@ void SelectableUnit::CalculateColliderBoundsOfGroupedObjects() {
   }
 }
 
-void SelectableUnit::HandStepsToMembers() {
-  std::vector<SelectableUnit*> members;
-  for (const Object* child : Owner().Children()) {
-    if (auto* member = child->Get<SelectableUnit>()) members.push_back(member);
-  }
-  Transform& transform = GetTransform();
-  const Placement now = transform.Local();
-  const auto worldPlacement = [](const SelectableUnit* member) {
-    return member->GetTransform().PlacementUnder(nullptr);
-  };
-  for (const auto& [command, before, after] : holderSteps) {
-    auto handed = std::make_shared<ChangePlacements>();
-    for (SelectableUnit* member : members) {
-      transform.SetLocal(before);
-      const Placement memberBefore = worldPlacement(member);
-      transform.SetLocal(after);
-      handed->Add(member->Owner(), memberBefore, worldPlacement(member));
-    }
-    CommandManager::Instance().ReplaceCommand(*command, handed);
-    for (SelectableUnit* member : members) member->commandList.push_back(handed);
-  }
-  transform.SetLocal(now);
-  holderSteps.clear();
-  commandList.clear();
-}
-
 SelectableUnit* SelectableUnit::Holder() const {
   const Object* parent = Owner().Parent();
   return Tags::IsGroup(parent) ? parent->Get<SelectableUnit>() : nullptr;
@@ -217,24 +174,11 @@ void SelectableUnit::OnWake() {
 void SelectableUnit::OnStart() { SelectionManager::Instance().AvailableUnits.Add(this); }
 
 void SelectableUnit::OnDestroy() {
-  for (const auto& command : commandList) command->Destroy();
+  CommandManager::Instance().ForgetPart(Owner());
   SelectionManager& selection = SelectionManager::Instance();
   if (selection.IsSelected(this)) selection.Deselect(this);
   selection.RemoveFromAvailableUnits(this);
   DestroySelectionBoxIndicator();
-}
-
-void SelectableUnit::Record(std::shared_ptr<ICommand> command) {
-  if (isGroupedHolder) {
-    // The command knows what the gesture changed: undoing it for a moment shows the holder before.
-    Transform& transform = GetTransform();
-    const Placement after = transform.Local();
-    command->Undo();
-    holderSteps.push_back({command, transform.Local(), after});
-    transform.SetLocal(after);
-  }
-  CommandManager::Instance().AddCommand(command);
-  commandList.push_back(std::move(command));
 }
 
 void SelectableUnit::ShowMaterial(const MaterialPtr& material) {

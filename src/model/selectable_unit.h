@@ -1,13 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/gfx/material.h"
-#include "model/commands/i_command.h"
 
 namespace kastrell {
 
@@ -19,7 +17,7 @@ class WeaponPart;
 using UnitList = std::vector<Ref<SelectableUnit>>;
 
 /// Makes an object part of the build: a catalogue part, a drawn shape or a group holder. It can be
-/// selected and styled, and it owns the history commands about it.
+/// selected and styled; a part that goes takes itself out of the history.
 class SelectableUnit final : public Component {
  public:
   MaterialPtr currentMaterial;
@@ -29,16 +27,7 @@ class SelectableUnit final : public Component {
   bool isDragging = false;
   bool isXrayMaterial = false;
   bool isLocked = false;
-  Vec3 startLocalScale{0};
-  Vec3 startEulerAngles{0};
 
-  // Each records a change that has already been made. A gesture that also moved the unit passes
-  // where it started, and is undone in one step.
-  void OnMoved(Vec3 startPosition, Vec3 newPosition);
-  void OnScaleChanged(Vec3 startScale, Vec3 newScale, std::optional<Vec3> startPosition = {});
-  void OnScaleChanged(Vec3 newScale) { OnScaleChanged(startLocalScale, newScale); }
-  void OnRotationChanged(Vec3 startAngles, Vec3 newAngles, std::optional<Vec3> startPosition = {});
-  void OnRotationChanged(Vec3 newAngles) { OnRotationChanged(startEulerAngles, newAngles); }
   /// Applies the new drawing order. It is not recorded.
   void OnLayerChanged(int startOrder, int newOrder);
 
@@ -73,9 +62,6 @@ class SelectableUnit final : public Component {
   void OnUnGrouped() { RemoveGroupedUnits(); }
   void SetIsGrouped(bool value) { value ? OnGrouped() : OnUnGrouped(); }
   void CalculateColliderBoundsOfGroupedObjects();
-  /// Before a holder is dissolved: each of its recorded steps becomes one step of its direct
-  /// members, which places them as the step placed the group.
-  void HandStepsToMembers();
 
   /// The holder of the group this unit is a direct member of, or null.
   SelectableUnit* Holder() const;
@@ -93,20 +79,10 @@ class SelectableUnit final : public Component {
   void OnStart() override;
   void OnDestroy() override;
 
-  /// A holder's step, with the holder's own placement on either side of it.
-  struct HolderStep {
-    std::shared_ptr<ICommand> command;
-    Placement before;
-    Placement after;
-  };
-
-  void Record(std::shared_ptr<ICommand> command);
   void ShowMaterial(const MaterialPtr& material);
   void SwapMaterial(const MaterialPtr& material);
 
   UnitList GroupedUnitsT;
-  std::vector<std::shared_ptr<ICommand>> commandList;
-  std::vector<HolderStep> holderSteps;
   Ref<Object> selectionBoxIndicator;
 };
 

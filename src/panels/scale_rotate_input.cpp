@@ -5,6 +5,7 @@
 
 #include "editing/handles/transform_interactor.h"
 #include "engine/core/text.h"
+#include "model/commands/command_manager.h"
 #include "model/selection_manager.h"
 
 namespace kastrell {
@@ -81,6 +82,9 @@ void ScaleRotateInput::OnWake() {
   WireScale(scaleWidth, 0);
   WireScale(scaleHeight, 1);
   WireRotation();
+  for (const Controls* controls : {&scaleWidth, &scaleHeight, &rotation}) {
+    controls->inputField->OnEndEdit.Subscribe(*this, [this](const auto&) { entryStep = nullptr; });
+  }
 }
 
 void ScaleRotateInput::WireScale(const Controls& controls, int axis) {
@@ -130,24 +134,47 @@ void ScaleRotateInput::PopulateProperties(const std::string& width, const std::s
 void ScaleRotateInput::OnScaleInputChanged(const Controls& controls, int axis) {
   const auto value = TakeEntry(controls, 1);
   if (!value) return;
-  for (const auto& unit : OutermostSelected()) {
-    Vec3 scale = unit->GetTransform().LocalScale();
+  ApplyEntry(controls, [&](Transform& transform) {
+    Vec3 scale = transform.LocalScale();
     scale[axis] = *value;
-    unit->GetTransform().SetLocalScale(scale);
-    UpdateBoundingBox(*unit);
-  }
-  NotePlacement();
+    transform.SetLocalScale(scale);
+  });
 }
 
 void ScaleRotateInput::OnRotationInputChanged() {
   const auto value = TakeEntry(rotation, 0);
   if (!value) return;
-  for (const auto& unit : OutermostSelected()) {
-    Transform& transform = unit->GetTransform();
+  ApplyEntry(rotation, [&](Transform& transform) {
     transform.SetEulerAngles({Vec2(transform.EulerAngles()), *value});
+  });
+}
+
+void ScaleRotateInput::ApplyEntry(const Controls& controls,
+                                  const std::function<void(Transform&)>& change) {
+  const UnitList units = OutermostSelected();
+  PartsSnapshot before = PartsSnapshot::Of(units);
+  for (const auto& unit : units) {
+    change(unit->GetTransform());
     UpdateBoundingBox(*unit);
   }
+  RecordEntry(controls, std::move(before));
   NotePlacement();
+}
+
+void ScaleRotateInput::RecordEntry(const Controls& controls, PartsSnapshot before) {
+  CommandManager& history = CommandManager::Instance();
+  const auto& steps = history.Commands();
+  // The same field, and nothing recorded, undone or done to these parts since: the entry goes
+  // on, and its step takes in the last one's.
+  const bool goesOn = entryStep && entryField == controls.inputField.Get() && !steps.empty() &&
+                      steps.back().get() == entryStep && before.Entries() == entryEnd.Entries();
+  if (goesOn) before = entryStart;
+  const size_t count = steps.size() - (goesOn ? 1 : 0);
+  history.RecordChangeSince(before);
+  entryStep = steps.size() > count ? steps.back().get() : nullptr;
+  entryField = controls.inputField.Get();
+  entryEnd = before.Retaken();
+  entryStart = std::move(before);
 }
 
 void ScaleRotateInput::NotePlacement() {

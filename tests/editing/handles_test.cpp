@@ -252,8 +252,7 @@ TEST_F(Handles, AGroupMadeJustBeforeTheToolIsStillTakenAfterIt) {
     if (byTouch) BeginInTouchLayout();
     ClickOrTap("Select");
     SelectOnly({part, other});
-    // Within the group's first tenth of a second, before it has fitted its own box: only the
-    // buttons' own frames pass between.
+    // Straight after grouping: only the buttons' own frames pass between.
     byTouch ? Tap("Property Buttons/Group") : Click("Property Buttons/Group");
     byTouch ? Tap("Transform") : Click("Transform");
     ClickOrTap("Select");

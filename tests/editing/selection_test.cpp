@@ -153,10 +153,13 @@ TEST_F(PointerSelection, AClickedBoltSlidesAndOpensTheCoverOfItsOwnWeaponOnly) {
     EXPECT_TRUE(weapon.cover->IsOpen());
     EXPECT_FALSE(other.cover->IsOpen());
 
-    // The slide is no move of the user's: undoing the click leaves it.
+    // Working it changes the build, so undo puts the bolt and the cover back as they were.
     ClickOrTap("Undo");
-    EXPECT_THAT(bolt.Position(), IsAt(closed.x - travel, closed.y));
+    EXPECT_FALSE(weapon.bolt->isOpen);
+    EXPECT_THAT(bolt.Position(), IsAt(closed.x, closed.y));
+    EXPECT_FALSE(weapon.cover->IsOpen());
 
+    clickBolt();
     clickBolt();
     EXPECT_FALSE(weapon.bolt->isOpen);
     EXPECT_THAT(bolt.Position(), IsAt(closed.x, closed.y));

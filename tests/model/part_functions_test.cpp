@@ -30,6 +30,13 @@ class PartFunctionsTest : public EditorFixture {
     return *line.Get<SelectableUnit>();
   }
 
+  /// Moves the unit along x as one recorded step.
+  static void MoveTo(SelectableUnit& unit, float x) {
+    const PartsSnapshot before = PartsSnapshot::Of(UnitList{unit});
+    unit.GetTransform().SetPosition({x, 0, 0});
+    CommandManager::Instance().RecordChangeSince(before);
+  }
+
   static size_t CountActions(std::string_view kind) {
     return std::ranges::count(ActionManager::Instance().GetActionList(), kind,
                               &ActionManager::Action::actionType);
@@ -151,11 +158,11 @@ TEST_F(PartFunctionsTest, DeletingAHolderAccountsForEveryMemberOnce) {
 }
 
 TEST_F(PartFunctionsTest, HistoryCursorTurnsAroundStopsAtTheEndsAndForgetsDeletedParts) {
-  SelectableUnit& part = Place("pistol_grip", {3, 0});
+  SelectableUnit& part = Place("pistol_grip");
   SelectableUnit& other = Place("curved_mag");
-  for (const float x : {0.f, 1.f, 2.f}) {
-    part.OnMoved({x, 0, 0}, {x + 1, 0, 0});
-    other.OnMoved(Vec3(0), Vec3(0));
+  for (const float x : {1.f, 2.f, 3.f}) {
+    MoveTo(part, x);
+    MoveTo(other, x);
   }
   SelectOnly({other});
   Parts().DestroySelectedPart();
@@ -173,11 +180,11 @@ TEST_F(PartFunctionsTest, AMoveAfterAnUndoJoinsTheEndAndTheUndoneOneStays) {
   SelectableUnit& a = Place("pistol_grip");
   SelectableUnit& b = Place("curved_mag");
   SelectableUnit& c = Place("carbine_stock");
-  a.OnMoved({0, 0, 0}, {1, 0, 0});
-  b.OnMoved({0, 0, 0}, {2, 0, 0});
+  MoveTo(a, 1);
+  MoveTo(b, 2);
   CommandManager& history = CommandManager::Instance();
   history.StepThroughCommands(true);
-  c.OnMoved({0, 0, 0}, {3, 0, 0});
+  MoveTo(c, 3);
   ASSERT_EQ(history.Commands().size(), 3);
 
   history.StepThroughCommands(true);

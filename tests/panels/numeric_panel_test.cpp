@@ -4,6 +4,7 @@
 #include "engine/input/collider.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
+#include "model/commands/command_manager.h"
 #include "model/dust_cover.h"
 #include "model/folding_grip.h"
 #include "support/editor_fixture.h"
@@ -175,6 +176,31 @@ TEST_F(NumericPanelTest, ATurnedWeaponsMovingPartsCloseBackToItsTurn) {
   EXPECT_NEAR(Angle(*grip), 90, 1e-3);
   EXPECT_FALSE(cover.Get<DustCover>()->IsOpen());
   EXPECT_FALSE(grip->Get<FoldingGrip>()->isFolded);
+}
+
+TEST_F(NumericPanelTest, EachEntryIsOneStepOfUndoAndASlideIsOneToo) {
+  SelectOnly({stock, barrel});
+  Enter("Width", "1.5");
+  Enter("Rotation", "30");
+  for (float slid = 1.1f; slid < 2; slid += 0.1f) Find<Slider>("Height/Slider").SetValue(slid);
+  Step();
+  const auto& history = CommandManager::Instance();
+  EXPECT_EQ(history.Commands().size(), 3);
+
+  const struct {
+    const char* button;
+    Vec2 scale;
+    float angle;
+  } steps[] = {{"Undo", {1.5f, 1}, 30}, {"Undo", {1.5f, 1}, 0},  {"Undo", {1, 1}, 0},
+               {"Redo", {1.5f, 1}, 0},  {"Redo", {1.5f, 1}, 30}, {"Redo", {1.5f, 1.9f}, 30}};
+  for (const auto& step : steps) {
+    StepSeconds(0.3f);
+    Click(step.button);
+    for (const auto& unit : {stock, barrel}) {
+      EXPECT_THAT(Scale(*unit), IsAt(step.scale.x, step.scale.y)) << step.button;
+      EXPECT_NEAR(Angle(*unit), step.angle, 1e-3) << step.button;
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "editing/handles/transform_interactor.h"
 #include "editing/handles/transform_interactor_controller.h"
 #include "editing/picking.h"
+#include "model/commands/command_manager.h"
 #include "model/selectable_unit.h"
 
 namespace kastrell {
@@ -31,14 +32,15 @@ bool BoxHandle::IsLocked() const {
   return unit && unit->isLocked;
 }
 
-void BoxHandle::RecordScale(SelectableUnit& unit) const {
-  const Vec3 scale = Part().transform.LocalScale();
-  if (!NearlyEqual(scale, startLocalScale)) {
-    unit.OnScaleChanged(startLocalScale, scale, startPosition);
-  }
+void BoxHandle::RecordGesture() {
+  if (!pressed.IsEmpty()) CommandManager::Instance().RecordChangeSince(std::exchange(pressed, {}));
 }
 
-void BoxHandle::OnDisable() { RestoreCursor(); }
+void BoxHandle::OnDisable() {
+  RestoreCursor();
+  // Grouping in the middle of a gesture takes the handles away before the release.
+  RecordGesture();
+}
 
 void BoxHandle::OnPointerOver() {
   if (IsBound()) ShowCursor(*TransformInteractorController::instance);
@@ -52,8 +54,8 @@ void BoxHandle::OnPointerExit() {
 
 void BoxHandle::OnPointerPress() {
   if (!IsBound()) return;
-  startPosition = Part().transform.Position();
   startLocalScale = Part().transform.LocalScale();
+  pressed = PartsSnapshot::Of(std::vector{&Part()});
   pressPoint = PointerWorldPoint();
   hasMoved = false;
   BeginGesture(pressPoint);

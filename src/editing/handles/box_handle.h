@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/input/collider_pointer.h"
+#include "model/parts_snapshot.h"
 
 namespace kastrell {
 
@@ -26,12 +27,13 @@ class BoxHandle : public Component, public ColliderPointerHandler {
   Object& Part() const;
   /// A locked part keeps its size and angle as well as its place.
   bool IsLocked() const;
-  void RecordScale(SelectableUnit& unit) const;
+  /// Once for each press, on its release or, when the box goes first, then.
+  void RecordGesture();
 
   Vec2 lastMousePosition{0};
   // The part at the press.
-  Vec3 startPosition{0};
   Vec3 startLocalScale{1};
+  PartsSnapshot pressed;
 
  private:
   void OnDisable() override;

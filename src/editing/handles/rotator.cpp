@@ -24,7 +24,6 @@ void Rotator::ShowCursor(TransformInteractorController& controller) const {
 }
 
 void Rotator::BeginGesture(Vec2 pointer) {
-  startEulerAngles = Part().transform.EulerAngles();
   lastMousePosition = pointer;
   rotationPoint = spriteBounds->WorldPoint({0, 0});
 }
@@ -36,13 +35,11 @@ void Rotator::StepGesture(Vec2 pointer) {
   RotateObjects(glm::degrees(std::atan2(from.x * to.y - to.x * from.y, glm::dot(from, to))));
 }
 
-void Rotator::EndGesture(SelectableUnit& unit) {
+void Rotator::EndGesture(SelectableUnit& /*unit*/) {
   Transform& part = Part().transform;
   // Every step writes the scale anew from the box, which rounds it.
   part.SetLocalScale(startLocalScale);
-  if (!NearlyEqual(part.EulerAngles(), startEulerAngles)) {
-    unit.OnRotationChanged(startEulerAngles, part.EulerAngles(), startPosition);
-  }
+  RecordGesture();
 }
 
 }  // namespace kastrell

@@ -21,7 +21,6 @@ class Rotator final : public BoxHandle {
   void EndGesture(SelectableUnit& unit) override;
 
   Vec2 rotationPoint{0};
-  Vec3 startEulerAngles{0};
 };
 
 }  // namespace kastrell

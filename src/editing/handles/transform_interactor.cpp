@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_events.h"
+#include "model/commands/command_manager.h"
 #include "model/grouped_object.h"
 #include "model/selection_manager.h"
 #include "model/tags.h"
@@ -117,6 +118,8 @@ void TransformInteractor::OnPointerExit() {
 
 void TransformInteractor::OnPointerPress() {
   startDragPosition = GetTransform().Position();
+  // Every part: the drag moves those whose handles are selected, and this one.
+  pressed = PartsSnapshot::OfAllParts();
   lastMousePosition = PointerWorldPoint();
 }
 
@@ -129,10 +132,8 @@ void TransformInteractor::OnPointerDrag() {
 }
 
 void TransformInteractor::OnPointerRelease() {
-  const std::optional<Vec3> start = std::exchange(startDragPosition, {});
-  if (!start) return;
-  const Vec3 position = GetTransform().Position();
-  if (selectableUnit && !NearlyEqual(position, *start)) selectableUnit->OnMoved(*start, position);
+  if (!std::exchange(startDragPosition, {})) return;
+  CommandManager::Instance().RecordChangeSince(pressed);
   EnsureSelected();
 }
 

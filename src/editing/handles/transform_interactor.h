@@ -7,6 +7,7 @@
 #include "engine/core/template.h"
 #include "engine/input/collider_pointer.h"
 #include "model/i_transform_handles.h"
+#include "model/parts_snapshot.h"
 
 namespace kastrell {
 
@@ -65,6 +66,7 @@ class TransformInteractor final : public Component,
   bool selected = false;
   Vec2 lastMousePosition{0};
   std::optional<Vec3> startDragPosition;  ///< Set from a press to its release.
+  PartsSnapshot pressed;
 };
 
 }  // namespace kastrell

@@ -2,20 +2,23 @@
 
 #include <algorithm>
 
-#include "model/commands/parts_step.h"
-
 namespace kastrell {
 
-void CommandManager::AddCommand(std::shared_ptr<ICommand> command) {
-  commandIndex = lastIndex = static_cast<int>(commandBuffer.size());
-  commandBuffer.push_back(std::move(command));
-}
-
 void CommandManager::RecordChangeSince(const PartsSnapshot& before) {
-  const PartsSnapshot now = before.Retaken();
-  PartsSnapshot changedFrom = before.DifferingFrom(now);
+  PartsSnapshot start = before;
+  const auto within = std::ranges::find_if(
+      commandBuffer, [&](const auto& step) { return step->serial > before.TakenAfter(); });
+  for (auto step = within; step != commandBuffer.end(); ++step) start.Include((*step)->Before());
+  commandBuffer.erase(within, commandBuffer.end());
+  ClampCursor();
+  lastIndex = std::min(lastIndex, commandIndex);
+
+  const PartsSnapshot now = start.Retaken();
+  PartsSnapshot changedFrom = start.DifferingFrom(now);
   if (changedFrom.IsEmpty()) return;
-  AddCommand(std::make_shared<PartsStep>(std::move(changedFrom), now.DifferingFrom(before)));
+  commandIndex = lastIndex = static_cast<int>(commandBuffer.size());
+  commandBuffer.push_back(std::make_shared<PartsStep>(std::move(changedFrom),
+                                                      now.DifferingFrom(start), ++stepsRecorded));
 }
 
 void CommandManager::RemoveCommand(const ICommand& command) {
@@ -23,11 +26,18 @@ void CommandManager::RemoveCommand(const ICommand& command) {
   ClampCursor();
 }
 
-void CommandManager::ReplaceCommand(const ICommand& command,
-                                    std::shared_ptr<ICommand> replacement) {
-  const auto found =
-      std::ranges::find_if(commandBuffer, [&](const auto& each) { return each.get() == &command; });
-  if (found != commandBuffer.end()) *found = std::move(replacement);
+void CommandManager::ForgetPart(const Object& part) {
+  for (int index = static_cast<int>(commandBuffer.size()) - 1; index >= 0; --index) {
+    PartsStep& step = *commandBuffer[index];
+    step.Drop(part);
+    if (!step.IsEmpty()) continue;
+    commandBuffer.erase(commandBuffer.begin() + index);
+    // The cursor keeps to the same steps, so that the next undo or redo is the one it was.
+    if (index < commandIndex || (index == commandIndex && !wasLastActionRedo)) --commandIndex;
+    if (index < lastIndex || (index == lastIndex && wasLastActionRedo)) --lastIndex;
+  }
+  ClampCursor();
+  lastIndex = std::max(0, lastIndex);
 }
 
 void CommandManager::StepThroughCommands(bool back) {
@@ -36,8 +46,8 @@ void CommandManager::StepThroughCommands(bool back) {
   if (turnsAround) commandIndex = lastIndex;
   ClampCursor();
   lastIndex = commandIndex;
-  ICommand& command = *commandBuffer[commandIndex];
-  back ? command.Undo() : command.Redo();
+  PartsStep& step = *commandBuffer[commandIndex];
+  back ? step.Undo() : step.Redo();
   commandIndex += back ? -1 : 1;
   ClampCursor();
   wasLastActionRedo = !back;
