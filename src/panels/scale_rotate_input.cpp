@@ -169,9 +169,9 @@ void ScaleRotateInput::RecordEntry(const Controls& controls, PartsSnapshot befor
   const bool goesOn = entryStep && entryField == controls.inputField.Get() && !steps.empty() &&
                       steps.back().get() == entryStep && before.Entries() == entryEnd.Entries();
   if (goesOn) before = entryStart;
-  const size_t count = steps.size() - (goesOn ? 1 : 0);
+  const int recorded = history.StepsRecorded();
   history.RecordChangeSince(before);
-  entryStep = steps.size() > count ? steps.back().get() : nullptr;
+  entryStep = history.StepsRecorded() > recorded ? steps.back().get() : nullptr;
   entryField = controls.inputField.Get();
   entryEnd = before.Retaken();
   entryStart = std::move(before);

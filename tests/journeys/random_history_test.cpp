@@ -1,7 +1,8 @@
 // A user who builds at random, from a seed, on the real editor in both layouts: places parts and
 // presets, clicks and drags them onto each other, groups and nests them, ungroups, deletes and
 // duplicates them, resizes and turns them with the handles and the numeric panel, and works their
-// bolts, covers and grips. Then every step is undone and redone again. Each arrangement passed
+// bolts, covers and grips, and now and then undoes and redoes. Then every step is undone and redone
+// again. Each arrangement passed
 // through must be one the build had, and every part must take a click where it is drawn.
 //
 // KASTRELL_HISTORY_SEED picks the seed, KASTRELL_HISTORY_ACTIONS the number of actions.
@@ -106,6 +107,8 @@ class RandomHistory : public EditorFixture, public testing::WithParamInterface<b
         return UseHandles();
       case 7:
         return UseNumericPanel();
+      case 9:
+        return StepThroughHistory();
       default:
         return Touch(Spot());
     }
@@ -231,6 +234,15 @@ class RandomHistory : public EditorFixture, public testing::WithParamInterface<b
     TouchControl("Select");
   }
 
+  /// A few undos and redos in the middle of the work; what follows drops the undone steps.
+  void StepThroughHistory() {
+    for (int press = Below(4) + 1; press > 0 && !HasFailure(); --press) {
+      StepSeconds(0.3f);
+      TouchControl(OneIn(3) ? "Redo" : "Undo");
+      Check("a step in the middle", press);
+    }
+  }
+
   void UseNumericPanel() {
     if (Selection().SelectedUnits.empty()) return;
     if (!IsShown("Width/Field")) TouchControl("Size");
@@ -297,7 +309,7 @@ class RandomHistory : public EditorFixture, public testing::WithParamInterface<b
 
 TEST_P(RandomHistory, UndoAndRedoOnlyVisitArrangementsTheBuildHad) {
   const int count = FromEnvironment("KASTRELL_HISTORY_ACTIONS", 1500);
-  std::discrete_distribution<int> kinds({6, 14, 16, 5, 2, 2, 6, 6, 3});
+  std::discrete_distribution<int> kinds({6, 14, 16, 5, 2, 2, 6, 6, 3, 3});
   Remember();
   for (int action = 1; action <= count && !HasFailure(); ++action) {
     const int kind = kinds(random);
@@ -310,7 +322,7 @@ TEST_P(RandomHistory, UndoAndRedoOnlyVisitArrangementsTheBuildHad) {
   }
 
   const Arrangement end = Now();
-  const size_t steps = CommandManager::Instance().Commands().size();
+  const size_t steps = CommandManager::Instance().StepsDone();
   ASSERT_GT(steps, 10) << "seed " << seed;
   TouchControl("Select");
   for (size_t step = 1; step <= steps && !HasFailure(); ++step) {

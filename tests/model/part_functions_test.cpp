@@ -176,7 +176,7 @@ TEST_F(PartFunctionsTest, HistoryCursorTurnsAroundStopsAtTheEndsAndForgetsDelete
   EXPECT_THAT(stops, ElementsAre(2, 1, 0, 0, 1, 2, 3, 3, 2, 3));
 }
 
-TEST_F(PartFunctionsTest, AMoveAfterAnUndoJoinsTheEndAndTheUndoneOneStays) {
+TEST_F(PartFunctionsTest, AMoveAfterAnUndoDropsTheUndoneStep) {
   SelectableUnit& a = Place("pistol_grip");
   SelectableUnit& b = Place("curved_mag");
   SelectableUnit& c = Place("carbine_stock");
@@ -185,15 +185,21 @@ TEST_F(PartFunctionsTest, AMoveAfterAnUndoJoinsTheEndAndTheUndoneOneStays) {
   CommandManager& history = CommandManager::Instance();
   history.StepThroughCommands(true);
   MoveTo(c, 3);
-  ASSERT_EQ(history.Commands().size(), 3);
+  ASSERT_EQ(history.Commands().size(), 2);
 
-  history.StepThroughCommands(true);
-  history.StepThroughCommands(true);
-  EXPECT_EQ(c.GetTransform().Position().x, 0);
-  EXPECT_EQ(b.GetTransform().Position().x, 0);
-  history.StepThroughCommands(false);
-  EXPECT_EQ(b.GetTransform().Position().x, 2);
-  EXPECT_EQ(c.GetTransform().Position().x, 0);
+  // Redoing the dropped move would give an arrangement the build never had: b moved, c as well.
+  const auto xs = [&] {
+    return std::vector<float>{a.GetTransform().Position().x, b.GetTransform().Position().x,
+                              c.GetTransform().Position().x};
+  };
+  std::vector<std::vector<float>> seen;
+  for (const char press : std::string("uuurrr")) {
+    history.StepThroughCommands(press == 'u');
+    seen.push_back(xs());
+  }
+  using V = std::vector<float>;
+  EXPECT_THAT(seen,
+              ElementsAre(V{1, 0, 0}, V{0, 0, 0}, V{0, 0, 0}, V{1, 0, 0}, V{1, 0, 3}, V{1, 0, 3}));
 }
 
 TEST_F(PartFunctionsTest, OpeningTheBoltOpensTheCoverOfItsWeaponAndClosingItDoesNot) {

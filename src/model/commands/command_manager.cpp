@@ -5,56 +5,45 @@
 namespace kastrell {
 
 void CommandManager::RecordChangeSince(const PartsSnapshot& before) {
+  // A redo after a new step would set parts as they stood before it, which the build never had.
+  commandBuffer.resize(done);
   PartsSnapshot start = before;
   const auto within = std::ranges::find_if(
       commandBuffer, [&](const auto& step) { return step->serial > before.TakenAfter(); });
   for (auto step = within; step != commandBuffer.end(); ++step) start.Include((*step)->Before());
   commandBuffer.erase(within, commandBuffer.end());
-  ClampCursor();
-  lastIndex = std::min(lastIndex, commandIndex);
 
   const PartsSnapshot now = start.Retaken();
   PartsSnapshot changedFrom = start.DifferingFrom(now);
-  if (changedFrom.IsEmpty()) return;
-  commandIndex = lastIndex = static_cast<int>(commandBuffer.size());
-  commandBuffer.push_back(std::make_shared<PartsStep>(std::move(changedFrom),
-                                                      now.DifferingFrom(start), ++stepsRecorded));
+  if (!changedFrom.IsEmpty()) {
+    commandBuffer.push_back(std::make_shared<PartsStep>(std::move(changedFrom),
+                                                        now.DifferingFrom(start), ++stepsRecorded));
+  }
+  done = commandBuffer.size();
 }
 
 void CommandManager::RemoveCommand(const ICommand& command) {
-  std::erase_if(commandBuffer, [&](const auto& each) { return each.get() == &command; });
-  ClampCursor();
+  const auto found =
+      std::ranges::find_if(commandBuffer, [&](const auto& step) { return step.get() == &command; });
+  if (found == commandBuffer.end()) return;
+  if (static_cast<size_t>(found - commandBuffer.begin()) < done) --done;
+  commandBuffer.erase(found);
 }
 
 void CommandManager::ForgetPart(const Object& part) {
-  for (int index = static_cast<int>(commandBuffer.size()) - 1; index >= 0; --index) {
+  for (size_t index = commandBuffer.size(); index-- > 0;) {
     PartsStep& step = *commandBuffer[index];
     step.Drop(part);
-    if (!step.IsEmpty()) continue;
-    commandBuffer.erase(commandBuffer.begin() + index);
-    // The cursor keeps to the same steps, so that the next undo or redo is the one it was.
-    if (index < commandIndex || (index == commandIndex && !wasLastActionRedo)) --commandIndex;
-    if (index < lastIndex || (index == lastIndex && wasLastActionRedo)) --lastIndex;
+    if (step.IsEmpty()) RemoveCommand(step);
   }
-  ClampCursor();
-  lastIndex = std::max(0, lastIndex);
 }
 
 void CommandManager::StepThroughCommands(bool back) {
-  if (commandBuffer.empty()) return;
-  const bool turnsAround = back == wasLastActionRedo;
-  if (turnsAround) commandIndex = lastIndex;
-  ClampCursor();
-  lastIndex = commandIndex;
-  PartsStep& step = *commandBuffer[commandIndex];
-  back ? step.Undo() : step.Redo();
-  commandIndex += back ? -1 : 1;
-  ClampCursor();
-  wasLastActionRedo = !back;
-}
-
-void CommandManager::ClampCursor() {
-  commandIndex = std::max(0, std::min(commandIndex, static_cast<int>(commandBuffer.size()) - 1));
+  if (back && done > 0) {
+    commandBuffer[--done]->Undo();
+  } else if (!back && done < commandBuffer.size()) {
+    commandBuffer[done++]->Redo();
+  }
 }
 
 }  // namespace kastrell

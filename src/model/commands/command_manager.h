@@ -8,9 +8,8 @@
 
 namespace kastrell {
 
-/// The undo history: a list of steps that only grows at its end, and a cursor. Undone steps stay
-/// in it. Each step sets the parts it names as they stood, so undo and redo only ever go to an
-/// arrangement the build had.
+/// The undo history: the steps done, then those undone, which a new step drops. Each step sets the
+/// parts it names as they stood, so undo and redo only ever go to an arrangement the build had.
 class CommandManager final : public Service<CommandManager> {
  public:
   const std::vector<std::shared_ptr<PartsStep>>& Commands() const { return commandBuffer; }
@@ -20,19 +19,17 @@ class CommandManager final : public Service<CommandManager> {
   /// that of a click which ended a drag, become part of this one: a gesture is undone at once.
   void RecordChangeSince(const PartsSnapshot& before);
   int StepsRecorded() const { return stepsRecorded; }
+  /// The steps in force, which undo can take back.
+  size_t StepsDone() const { return done; }
   void RemoveCommand(const ICommand& command);
   /// Takes a part that is gone out of every step. A step left with no part goes.
   void ForgetPart(const Object& part);
-  /// One undo or redo. At either end it repeats the last step, which changes nothing.
+  /// One undo or redo. At either end it changes nothing.
   void StepThroughCommands(bool back);
 
  private:
-  void ClampCursor();
-
   std::vector<std::shared_ptr<PartsStep>> commandBuffer;
-  int commandIndex = 0;
-  int lastIndex = 0;  ///< The step that the last undo, redo or addition concerned.
-  bool wasLastActionRedo = false;
+  size_t done = 0;  ///< The steps in force, from the first; the rest have been undone.
   int stepsRecorded = 0;
 };
 
