@@ -17,7 +17,7 @@ TEST_F(PartDragging, MovesTheSelectionButNotItsLockedParts) {
   EXPECT_THAT(PositionOf(a), IsAt(-9, 5));
   EXPECT_THAT(PositionOf(b), IsAt(1, 5));
   EXPECT_THAT(PositionOf(locked), IsAt(10, 0));
-  EXPECT_EQ(HistorySize(), 3);
+  EXPECT_EQ(HistorySize(), 1) << "one step for the whole drag";
   EXPECT_FALSE(a.isDragging);
 }
 
@@ -83,7 +83,7 @@ TEST_F(PartDragging, UndoAfterUngroupingStepsThroughPlacesThePartsHad) {
   }
 }
 
-TEST_F(PartDragging, AClickRecordsAMoveAndBringsAStrayPartHome) {
+TEST_F(PartDragging, AClickBringsAStrayPartHomeAndRecordsNothing) {
   auto& part = AddBlock({3, 2});
   Object& elsewhere = Object::Create("Elsewhere");
   elsewhere.transform.SetPosition({7, 7, 0});
@@ -91,7 +91,7 @@ TEST_F(PartDragging, AClickRecordsAMoveAndBringsAStrayPartHome) {
   ClickAt({3, 2});
   EXPECT_EQ(part.Owner().Parent(), World::FindWithTag(Tags::partContainer));
   EXPECT_THAT(PositionOf(part), IsAt(3, 2));
-  EXPECT_EQ(HistorySize(), 1);
+  EXPECT_EQ(HistorySize(), 0);
 }
 
 /// A barrel that is being held 0.3 units above its place on a receiver.
@@ -132,7 +132,7 @@ class Snapping : public EditingFixture {
   Vec3 home{0};
 };
 
-TEST_F(Snapping, MarkersTurnGreenAndTheSnapIsNotPartOfTheHistory) {
+TEST_F(Snapping, MarkersTurnGreenAndTheSnapIsOneStepWithTheDrag) {
   HoldBarrelNearReceiver();
   EXPECT_TRUE(marker->IsActive());
   EXPECT_EQ(marker->Get<SpriteRenderer>()->color,
@@ -144,7 +144,7 @@ TEST_F(Snapping, MarkersTurnGreenAndTheSnapIsNotPartOfTheHistory) {
   Click("Undo");
   EXPECT_THAT(barrel->transform.Position(), IsAt(0, -8));
   Click("Redo");
-  EXPECT_THAT(barrel->transform.Position(), IsAt(home.x, home.y + 0.3f));
+  EXPECT_THAT(barrel->transform.Position(), IsAt(home.x, home.y));
 }
 
 TEST_F(Snapping, WorksUnderAFinger) {

@@ -9,16 +9,6 @@
 
 namespace kastrell {
 
-namespace {
-
-void RestoreCursor() {
-  if (const auto& controller = TransformInteractorController::instance) {
-    controller->SetDefaultMouseCursor();
-  }
-}
-
-}  // namespace
-
 bool BoxHandle::IsBound() const {
   return TransformInteractorController::instance && spriteBounds && spriteBounds->interactor &&
          spriteBounds->interactor->targetObject;
@@ -31,10 +21,9 @@ bool BoxHandle::IsLocked() const {
   return unit && unit->isLocked;
 }
 
-void BoxHandle::RecordScale(SelectableUnit& unit) const {
-  const Vec3 scale = Part().transform.LocalScale();
-  if (!NearlyEqual(scale, startLocalScale)) {
-    unit.OnScaleChanged(startLocalScale, scale, startPosition);
+void BoxHandle::RestoreCursor() {
+  if (const auto& controller = TransformInteractorController::instance) {
+    controller->SetDefaultMouseCursor();
   }
 }
 
@@ -50,9 +39,8 @@ void BoxHandle::OnPointerExit() {
   if (auto* element = Part().Get<TransformInteractor>()) element->EndHover();
 }
 
-void BoxHandle::OnPointerPress() {
+void BoxHandle::Press() {
   if (!IsBound()) return;
-  startPosition = Part().transform.Position();
   startLocalScale = Part().transform.LocalScale();
   pressPoint = PointerWorldPoint();
   hasMoved = false;
@@ -62,7 +50,7 @@ void BoxHandle::OnPointerPress() {
   if (element && !element->IsSelected()) element->Select();
 }
 
-void BoxHandle::OnPointerDrag() {
+void BoxHandle::Drag() {
   if (!IsBound() || IsLocked()) return;
   ShowCursor(*TransformInteractorController::instance);
   const Vec2 pointer = PointerWorldPoint();
@@ -71,10 +59,10 @@ void BoxHandle::OnPointerDrag() {
   if (hasMoved) StepGesture(pointer);
 }
 
-void BoxHandle::OnPointerRelease() {
+void BoxHandle::Release() {
   if (!IsBound()) return;
   if (ObjectUnderPointer() != &Owner()) RestoreCursor();
-  if (auto* unit = Part().Get<SelectableUnit>()) EndGesture(*unit);
+  EndGesture();
 }
 
 }  // namespace kastrell

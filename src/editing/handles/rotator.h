@@ -18,10 +18,9 @@ class Rotator final : public BoxHandle {
   void ShowCursor(TransformInteractorController& controller) const override;
   void BeginGesture(Vec2 pointer) override;
   void StepGesture(Vec2 pointer) override;
-  void EndGesture(SelectableUnit& unit) override;
+  void EndGesture() override;
 
   Vec2 rotationPoint{0};
-  Vec3 startEulerAngles{0};
 };
 
 }  // namespace kastrell
