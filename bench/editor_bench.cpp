@@ -71,10 +71,13 @@ void Drag(benchmark::State& state, bool all) {
   }
   const Vec2 grip = BenchEditor::ScreenPositionOf(0);
   Press(editor, grip);
+  // Out of the drag threshold first, or the press would still be a click.
+  const Vec2 held = grip + Vec2(12, 0);
+  editor.Send(MouseMoveEvent{held});
   float offset = 0;
   for (auto _ : state) {
     offset = offset > 0 ? -2 : 2;
-    editor.Send(MouseMoveEvent{grip + Vec2(offset, 1)});
+    editor.Send(MouseMoveEvent{held + Vec2(offset, 1)});
   }
   CheckThat(state, selection.IsDraggingPart, "nothing was dragged");
   CheckThat(state, SelectedCount() == (all ? selection.AvailableUnits.size() : 1), "selection");

@@ -18,6 +18,10 @@ void DrawObjectManager::StartTool(ShapeKind kind) {
   activeDrawing->OnDrawingEnd.Subscribe(*this, &DrawObjectManager::OnDrawingComplete);
 }
 
+DrawingTool* DrawObjectManager::WaitingTool() const {
+  return activeDrawing && activeDrawing->IsWaitingForStroke() ? activeDrawing.Get() : nullptr;
+}
+
 void DrawObjectManager::StopAllDrawing() {
   if (activeDrawing) activeDrawing->Owner().DestroyNow();
   SelectionManager::Instance().DoSelectionBox = true;

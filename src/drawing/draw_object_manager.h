@@ -18,6 +18,8 @@ class DrawObjectManager final : public Component {
   void DrawCircleOutline() { StartTool(ShapeKind::Circle); }
   void DrawCirclFilled() { StartTool(ShapeKind::CircleFill); }
 
+  /// The tool object that waits for the press of its stroke, if any.
+  DrawingTool* WaitingTool() const;
   /// Destroys the tool object that has not been handed over; a half-drawn shape is lost.
   void StopAllDrawing();
   void OnDrawingStatusChange(bool isDrawing);

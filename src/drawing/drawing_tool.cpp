@@ -1,5 +1,7 @@
 #include "drawing/drawing_tool.h"
 
+#include <utility>
+
 #include "drawing/drawing_settings.h"
 #include "engine/gfx/renderer.h"
 #include "engine/input/collider.h"
@@ -34,38 +36,37 @@ void DrawingTool::OnStart() {
   });
 }
 
-void DrawingTool::Update() {
-  if (IsDrawing) Guarded(Prefixes(), [this] { FollowStroke(); });
+void DrawingTool::PressStroke(Vec3 point) {
+  isStroking = true;
+  Guarded(Prefixes(), [&] {
+    Get<Renderer>()->SetEnabled(true);
+    Get<Renderer>()->sortingLayer = SortingLayer::Markers;  // Above the parts, where it will end.
+    SetColor(DrawingSettings::Instance().DrawingColor());
+    SetThickness(DrawingSettings::Instance().LineWidth());
+    BeginStroke(point);
+  });
+}
+
+void DrawingTool::MoveStroke(Vec3 point) {
+  if (isStroking) Guarded(Prefixes(), [&] { ContinueStroke(point); });
+}
+
+void DrawingTool::FinishStroke(Vec3 point) {
+  if (!std::exchange(isStroking, false)) return;
+  Guarded(Prefixes(), [&] {
+    EndStroke(point);
+    OnEndDrawing();
+  });
+}
+
+void DrawingTool::CancelStroke() {
+  isStroking = false;
+  Get<Renderer>()->SetEnabled(false);
+  GetTransform().SetLocalScale(Vec3(1));
 }
 
 void DrawingTool::OnLineWidthChange() {
   if (FollowsSettings()) SetThickness(DrawingSettings::Instance().LineWidth());
-}
-
-void DrawingTool::FollowStroke() {
-  switch (stroke.Advance()) {
-    case Stroke::Phase::None:
-      break;
-    case Stroke::Phase::Pressed:
-      Get<Renderer>()->SetEnabled(true);
-      Get<Renderer>()->sortingLayer = SortingLayer::Markers;  // Above the parts, where it will end.
-      SetColor(DrawingSettings::Instance().DrawingColor());
-      SetThickness(DrawingSettings::Instance().LineWidth());
-      BeginStroke(Stroke::Pointer());
-      break;
-    case Stroke::Phase::Held:
-      ContinueStroke(Stroke::Pointer());
-      break;
-    case Stroke::Phase::Released:
-      EndStroke(Stroke::Pointer());
-      OnEndDrawing();
-      break;
-    case Stroke::Phase::Dropped:
-      // Back to waiting, as fresh: the next press begins the shape anew.
-      Get<Renderer>()->SetEnabled(false);
-      GetTransform().SetLocalScale(Vec3(1));
-      break;
-  }
 }
 
 }  // namespace kastrell

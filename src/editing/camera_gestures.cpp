@@ -10,18 +10,11 @@
 
 namespace kastrell {
 
-void CameraGestures::UpdateWithMouse(bool isPanZoomToolEnabled) {
+void CameraGestures::UpdateWithMouse() {
   const Vec2 mouse = Input::MousePosition();
-  const bool isLeftPan = isPanZoomToolEnabled && Input::IsPressed(MouseButton::Left);
-  if (!isTouching && (Input::IsPressed(MouseButton::Middle) || isLeftPan)) {
-    panButton = isLeftPan ? MouseButton::Left : MouseButton::Middle;
-    TryBegin(mouse);
-  }
-  if (isTouching && Input::IsHeld(panButton)) {
-    const Vec2 last = std::exchange(touch0LastPosition, mouse);
-    if (!NearlyEqual(mouse, last)) OnSwipe(mouse - last);
-  }
-  if (isTouching && Input::IsReleased(panButton)) End(mouse);
+  if (!isTouching && Input::IsPressed(MouseButton::Middle)) TryBegin(mouse);
+  if (isTouching && Input::IsHeld(MouseButton::Middle)) Follow(mouse);
+  if (isTouching && Input::IsReleased(MouseButton::Middle)) End(mouse);
 
   const float wheel = Input::WheelDelta().y;
   if (wheel != 0 && !RaycastUtilities::IsPointerOverUIObject()) {
@@ -29,30 +22,25 @@ void CameraGestures::UpdateWithMouse(bool isPanZoomToolEnabled) {
   }
 }
 
-void CameraGestures::UpdateWithTouch(bool isPanZoomToolEnabled) {
+void CameraGestures::UpdateWithTouch() {
   const std::vector<Touch>& touches = Input::Touches();
   if (touches.size() == 2) {
     UpdateTwoFingers(touches[0], touches[1]);
-  } else if (touches.size() == 1) {
-    if (isPanZoomToolEnabled) UpdateOneFinger(touches[0]);
-  } else {
+  } else if (touches.size() != 1) {
     if (std::exchange(isTouching, false)) onEndTouch.Raise(touch0LastPosition);
     cameraControlEnabled = true;
   }
 }
 
-void CameraGestures::UpdateOneFinger(const Touch& touch) {
-  // The finger left over from a pinch has no Began of its own.
-  const bool isFirstSeen = !std::exchange(touchStart, true);
-  if (isFirstSeen || touch.phase == TouchPhase::Began) TryBegin(touch.position);
+bool CameraGestures::Claim() {
+  if (!isPanToolOn || isTouching) return false;
+  TryBegin(Input::MousePosition());
+  return isTouching;
+}
 
-  if (touch.phase == TouchPhase::Moved) {
-    touch0LastPosition = touch.position;
-    if (isTouching && !NearlyEqual(touch.deltaPosition, Vec2(0))) OnSwipe(touch.deltaPosition);
-  } else if (touch.phase == TouchPhase::Ended) {
-    End(touch.position);
-    touchStart = false;
-  }
+void CameraGestures::Follow(Vec2 pointer) {
+  const Vec2 last = std::exchange(touch0LastPosition, pointer);
+  if (isTouching && !NearlyEqual(pointer, last)) OnSwipe(pointer - last);
 }
 
 void CameraGestures::UpdateTwoFingers(const Touch& first, const Touch& second) {

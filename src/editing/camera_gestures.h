@@ -1,8 +1,10 @@
 #pragma once
 
+#include "editing/press_gesture.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/vectors.h"
+#include "engine/input/input.h"
 #include "engine/platform/window_event.h"
 
 namespace kastrell {
@@ -10,10 +12,12 @@ namespace kastrell {
 class Camera;
 struct Touch;
 
-/// Pans with the middle button or one finger, and zooms with the wheel or a pinch. The pan tool
-/// also pans with the left button. Positions and distances are in screen pixels.
-class CameraGestures {
+/// Pans with the middle button, and zooms with the wheel or a pinch. In the pan tool a press of
+/// the left button or of one finger pans too. Positions and distances are in screen pixels.
+class CameraGestures final : public PressGesture {
  public:
+  explicit CameraGestures(const bool& isPanToolOn) : isPanToolOn(isPanToolOn) {}
+
   static constexpr float smallestSize = 0.1f;
 
   Event<Vec2> onStartTouch;
@@ -30,19 +34,24 @@ class CameraGestures {
   bool isTouching = false;
   Ref<Camera> cam;  ///< The main camera when missing.
 
-  void UpdateWithMouse(bool isPanZoomToolEnabled);
-  void UpdateWithTouch(bool isPanZoomToolEnabled);
+  void UpdateWithMouse();
+  void UpdateWithTouch();
+
+  bool Claim() override;
+  bool Move() override {
+    Follow(Input::MousePosition());
+    return true;
+  }
+  void Finish() override { End(Input::MousePosition()); }
+  void Cancel() override { isTouching = false; }
 
   void OnSwipe(Vec2 delta);
   void OnClick(Vec2 position) const;
   /// The world point under `center` stays under it.
   void OnPinch(Vec2 center, float oldDistance, float newDistance);
 
-  /// Leaves the camera alone until the present gesture ends.
-  void CancelCamera() { cameraControlEnabled = false; }
-
  private:
-  void UpdateOneFinger(const Touch& touch);
+  void Follow(Vec2 pointer);
   void UpdateTwoFingers(const Touch& first, const Touch& second);
   void TryBegin(Vec2 position);
   void End(Vec2 position);
@@ -50,11 +59,10 @@ class CameraGestures {
   /// Null while gestures may not move it.
   Camera* ControlledCamera();
 
-  MouseButton panButton = MouseButton::Middle;  ///< The one that began the gesture.
+  const bool& isPanToolOn;
   Vec2 touch0StartPosition{0};
   Vec2 touch0LastPosition{0};
   double touch0StartTime = 0;
-  bool touchStart = false;
   bool cameraControlEnabled = true;
 };
 

@@ -3,23 +3,24 @@
 #include <optional>
 #include <vector>
 
-#include "model/parts_snapshot.h"
 #include "model/selectable_unit.h"
 
 namespace kastrell {
 
-/// Moves the selection with the pointer, then records the move and snaps. Its stages run every
-/// frame in the order they are declared; one that returns false ends the frame's work.
+/// Moves the selection with the pointer and, at the end, snaps it onto a matching attach point.
+/// The press that it belongs to puts the parts back on a cancel and records the move.
 class PartDrag {
  public:
   bool IsDraggingPart() const { return isDraggingPart; }
 
-  /// Drops the drag while something else owns the pointer. A second finger makes it a pinch, and
-  /// the parts go back to where the drag began.
-  bool Gate();
-  bool Press(Vec3 pointer, bool ignoreUI);
-  void Drag(Vec3 pointer);
-  void Release();
+  /// Takes the selection along when the press is on one of its parts and dragging is allowed.
+  void Begin(Vec2 pressPixel);
+  /// Keeps each part where it was by as much as the pointer has gone from the press.
+  void Follow(Vec3 pointer);
+  /// Snaps the parts when a marker is in range.
+  void Finish();
+  /// Hides the markers; the parts stay where they are.
+  void Cancel();
 
   /// Moves a part that has a parent other than a group under the part container.
   static void ChangePartParentToPartContainerHolder(Object* object);
@@ -30,21 +31,16 @@ class PartDrag {
   struct SelectedObject {
     Ref<SelectableUnit> unit;
     Vec3 startPosition;
-    Vec3 placedAt;  ///< Where the drag last put it.
   };
 
-  bool HoldsParts() const { return isMouseOverSelectedPart && !selectedObjects.empty(); }
-  void KeepOutsideMoves();
   void SetDragging(bool value);
-  void PutBack() const;
-  void Reset();
 
   std::vector<SelectedObject> selectedObjects;
-  PartsSnapshot pressed;  ///< Every part, as the press found it.
-  Vec3 pressPoint{0};
-  std::optional<Vec2> pressPixel;  ///< Until the pointer leaves it.
+  Vec2 pressPixel{0};
+  /// The world point of the press, taken when the drag first moves: a double click may glide the
+  /// camera while the button is still down.
+  std::optional<Vec3> pressPoint;
   bool isDraggingPart = false;
-  bool isMouseOverSelectedPart = false;
   bool areAttachPointsInRange = false;
 };
 

@@ -1,11 +1,36 @@
 #include "editing/picking.h"
 
+#include <optional>
+
 #include "engine/gfx/camera.h"
+#include "engine/gfx/renderer.h"
 #include "engine/input/collider.h"
 #include "engine/input/input.h"
+#include "model/grouped_object.h"
 #include "model/i_drawable.h"
+#include "model/i_interactable.h"
 
 namespace kastrell {
+
+namespace {
+
+/// The topmost member of a group whose collider, switched off or not, holds `point`.
+Object* MemberAt(const Object& holder, Vec2 point) {
+  Object* topmost = nullptr;
+  std::optional<DrawOrder> topmostOrder;
+  for (Collider* collider : holder.GetAllInTree<Collider>()) {
+    Object& member = collider->Owner();
+    const auto* renderer = member.Get<Renderer>();
+    if (&member == &holder || !renderer || !collider->Contains(point)) continue;
+    if (renderer->Order() >= topmostOrder) {
+      topmost = &member;
+      topmostOrder = renderer->Order();
+    }
+  }
+  return topmost;
+}
+
+}  // namespace
 
 Vec3 PointerWorldPoint() {
   return Ref<Camera>(Camera::Main())->ScreenToWorld(Input::MousePosition());
@@ -14,6 +39,11 @@ Vec3 PointerWorldPoint() {
 Object* ObjectUnderPointer() {
   const Collider* collider = Collider::At(PointerWorldPoint());
   return collider ? &collider->Owner() : nullptr;
+}
+
+Object* MovingPartAt(Object& hit, Vec2 point) {
+  Object* part = hit.Get<GroupedObject>() ? MemberAt(hit, point) : &hit;
+  return part && part->Get<IInteractable>() ? part : nullptr;
 }
 
 Vec3 FocusPoint(const Object& object) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "editing/picking.h"
 #include "editing/selection_frames.h"
 #include "engine/core/guarded.h"
 #include "engine/gfx/camera.h"
@@ -20,6 +19,13 @@ constexpr ErrorPrefixes StageCodes(std::string_view missing, std::string_view ot
 
 }  // namespace
 
+void PlayerInputNew::OnWake() {
+  press.Add(handles, PressGesture::Rank::Handle);
+  press.Add(parts, PressGesture::Rank::Part);
+  press.Add(selection, PressGesture::Rank::Band);
+  press.Add(gestures, PressGesture::Rank::Camera);
+}
+
 void PlayerInputNew::OnStart() {
   Guarded({"PlayerInputNew Start"}, [&] {
     canUseMouse = !Deployment::Instance().IsTouchPlatform() && Input::IsMousePresent();
@@ -34,9 +40,10 @@ void PlayerInputNew::OnStart() {
 }
 
 void PlayerInputNew::Update() {
-  if (IsSelectToolEnabled) selection.Update(drag.IsDraggingPart());
+  Guarded(StageCodes("PI 819 NR ", "PI 822 E "), [&] { press.Update(); });
+  // While a part is held the view stays, or the part would slide from under the pointer.
+  if (press.IsHeldBy(parts)) return;
   Guarded(StageCodes("PI 712 NR ", "PI 716 E "), [&] { UpdateGestures(); });
-  UpdateDrag();
 }
 
 void PlayerInputNew::AfterUpdate() {
@@ -48,23 +55,11 @@ void PlayerInputNew::AfterUpdate() {
 }
 
 void PlayerInputNew::UpdateGestures() {
-  if (drag.IsDraggingPart()) return;
   if (useMouse && canUseMouse) {
-    gestures.UpdateWithMouse(IsPanZoomToolEnabled);
+    gestures.UpdateWithMouse();
   } else {
-    gestures.UpdateWithTouch(IsPanZoomToolEnabled);
+    gestures.UpdateWithTouch();
   }
-}
-
-void PlayerInputNew::UpdateDrag() {
-  bool goesOn = true;
-  Guarded(StageCodes("PI 733 NR ", "PI 737 E "), [&] { goesOn = drag.Gate(); });
-  if (!goesOn) return;
-  Guarded(StageCodes("PI 819 NR ", "PI 822 E "),
-          [&] { goesOn = drag.Press(PointerWorldPoint(), gestures.ignoreUI); });
-  if (!goesOn) return;
-  Guarded(StageCodes("PI 868 NR ", "PI 872 E "), [&] { drag.Drag(PointerWorldPoint()); });
-  Guarded(StageCodes("PI 914 NR ", "PI 918 E "), [&] { drag.Release(); });
 }
 
 void PlayerInputNew::CameraInBounds() const {

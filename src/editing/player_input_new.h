@@ -1,37 +1,41 @@
 #pragma once
 
 #include "editing/camera_gestures.h"
-#include "editing/part_drag.h"
+#include "editing/handles/handle_gesture.h"
+#include "editing/part_press.h"
+#include "editing/press_owner.h"
 #include "editing/selection_input.h"
 #include "engine/core/component.h"
 
 namespace kastrell {
 
-/// The editor's canvas input. Every frame it runs selection, camera gestures and part dragging, in
-/// that order, so that a part selected by a press is dragged by the same press.
+/// The editor's canvas input. Each press goes to one gesture through `press`; the wheel, the
+/// middle button and a pinch move the camera besides.
 class PlayerInputNew final : public Component {
  public:
-  SelectionInput selection;
-  CameraGestures gestures;
-
   bool IsSelectToolEnabled = true;
   bool IsPanZoomToolEnabled = false;  ///< Lets one finger pan.
   bool useMouse = true;
   bool useBounds = false;
   Rect bounds{Vec2(-150), Vec2(150)};  ///< What the camera may show, in world units.
 
+  PressOwner press;
+  SelectionInput selection{IsSelectToolEnabled};
+  PartPress parts{IsSelectToolEnabled};
+  HandleGesture handles;
+  CameraGestures gestures{IsPanZoomToolEnabled};
+
   void ResetSelectionBox() { selection.box.ResetSelectionBox(); }
   void CameraInBounds() const;
 
  private:
+  void OnWake() override;
   void OnStart() override;
   void Update() override;
   void AfterUpdate() override;
 
   void UpdateGestures();
-  void UpdateDrag();
 
-  PartDrag drag;
   bool canUseMouse = false;
 };
 

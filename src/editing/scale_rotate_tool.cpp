@@ -76,6 +76,8 @@ void ScaleRotateTool::TogglePanAndZoomInput(bool isOn) const {
 
 bool ScaleRotateTool::SwitchTo(Tool tool) {
   if (tool == activeTool) return false;
+  // The press under way belongs to the tool being left.
+  if (playerInput) playerInput->press.Cancel();
   switch (std::exchange(activeTool, tool)) {
     case Tool::Select:
       OnSelectToolDisabled();

@@ -1,24 +1,28 @@
 #pragma once
 
 #include "editing/box_selection.h"
+#include "editing/press_gesture.h"
 
 namespace kastrell {
 
-/// Turns the primary button into selections: by a press, by a click or with the rubber band.
-class SelectionInput {
+/// A press on the empty canvas in the select tool: held, it draws the rubber band and selects
+/// what the band holds when let go; a click empties the selection.
+class SelectionInput final : public PressGesture {
  public:
+  explicit SelectionInput(const bool& isToolOn) : isToolOn(isToolOn) {}
+
   BoxSelection box;
   float dragDelay = 0.16f;  ///< Seconds. A shorter press is a click, a longer one may be a band.
 
-  void Update(bool isDraggingPart);
+  bool Claim() override;
+  bool Move() override;
+  void Finish() override;
+  void Cancel() override { box.ResetSelectionBox(); }
 
  private:
-  void Press();
-  void Hold(bool isDraggingPart);
-  void Release();
-  void ReleaseOver(const Object& object, bool isClick) const;
   double Elapsed() const;
 
+  const bool& isToolOn;
   double mouseDownTime = 0;
 };
 

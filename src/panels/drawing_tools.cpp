@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "drawing/drawing_settings.h"
+#include "editing/player_input_new.h"
 #include "engine/core/text.h"
 #include "engine/gfx/line_renderer.h"
 #include "engine/ui/image.h"
@@ -41,6 +42,7 @@ std::optional<float> WidthOf(const SelectableUnit& shape) {
 
 void DrawingTools::SetIsDrawing(bool value) {
   if (std::exchange(isDrawing, value) == value) return;
+  if (playerInput) playerInput->press.Cancel();
   drawButtonImage->SetIcon(value ? Icon::Stop : Icon::Draw);
   drawButtonText->SetText(value ? "Stop" : "Draw");
   StartChosenTool();
@@ -91,10 +93,16 @@ void DrawingTools::OnWake() {
 }
 
 void DrawingTools::OnStart() {
+  stroke.manager = drawObjectManager;
+  if (playerInput) playerInput->press.Add(stroke, PressGesture::Rank::Stroke);
   SelectionManager& selection = SelectionManager::Instance();
   selection.OnPartSelected.Subscribe(*this, [this](const auto&) { areShownValuesStale = true; });
   selection.OnPartDeselected.Subscribe(*this, [this](const auto&) { areShownValuesStale = true; });
   ShowValuesInForce();
+}
+
+void DrawingTools::OnDestroy() {
+  if (playerInput) playerInput->press.Remove(stroke);
 }
 
 void DrawingTools::AfterUpdate() {

@@ -7,13 +7,17 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "model/selection_manager.h"
+#include "panels/stroke_gesture.h"
 
 namespace kastrell {
+
+class PlayerInputNew;
 
 /// The drawing toolbar: Draw and Stop, the choice of tool, the line width and the colour.
 class DrawingTools final : public Component {
  public:
   Ref<DrawObjectManager> drawObjectManager;
+  Ref<PlayerInputNew> playerInput;  ///< Hands it the presses of strokes.
   Ref<Button> drawButton;
   Ref<Label> drawButtonImage;
   Ref<Label> drawButtonText;
@@ -36,6 +40,7 @@ class DrawingTools final : public Component {
  private:
   void OnWake() override;
   void OnStart() override;
+  void OnDestroy() override;
   void AfterUpdate() override;
 
   void OnDrawButtonClicked() { SetIsDrawing(!isDrawing); }
@@ -49,6 +54,7 @@ class DrawingTools final : public Component {
   void ShowWidth(float width) const;
   Color& ShownColor() const;
 
+  StrokeGesture stroke;
   bool isDrawing = false;
   /// Set by selection changes; a band selects hundreds of units in one frame.
   bool areShownValuesStale = false;

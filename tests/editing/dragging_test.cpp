@@ -17,7 +17,7 @@ TEST_F(PartDragging, MovesTheSelectionButNotItsLockedParts) {
   EXPECT_THAT(PositionOf(a), IsAt(-9, 5));
   EXPECT_THAT(PositionOf(b), IsAt(1, 5));
   EXPECT_THAT(PositionOf(locked), IsAt(10, 0));
-  EXPECT_EQ(HistorySize(), 1);
+  EXPECT_EQ(HistorySize(), 1) << "one step for the whole drag";
   EXPECT_FALSE(a.isDragging);
 }
 
@@ -132,7 +132,7 @@ class Snapping : public EditingFixture {
   Vec3 home{0};
 };
 
-TEST_F(Snapping, MarkersTurnGreenAndTheSnapIsPartOfTheDragsStep) {
+TEST_F(Snapping, MarkersTurnGreenAndTheSnapIsOneStepWithTheDrag) {
   HoldBarrelNearReceiver();
   EXPECT_TRUE(marker->IsActive());
   EXPECT_EQ(marker->Get<SpriteRenderer>()->color,

@@ -106,7 +106,7 @@ TEST_F(PointerSelection, FrameFollowsThePartWithinTheFrameAndObeysTheSettings) {
   EXPECT_FALSE(part.SelectionBoxIndicator()->IsActive());
 }
 
-TEST_F(PointerSelection, EveryReleaseOverAPartInteractsButAnOpenPickerFreezesTheSelection) {
+TEST_F(PointerSelection, OnlyAClickWorksAPartAndAnOpenPickerFreezesTheSelection) {
   struct Latch final : Component, IInteractable {
     int count = 0;
     void Interact() override { ++count; }
@@ -114,6 +114,8 @@ TEST_F(PointerSelection, EveryReleaseOverAPartInteractsButAnOpenPickerFreezesThe
   auto& part = AddBlock({0, 0});
   auto& latch = part.Owner().Add<Latch>();
   DragBetween({0, 0}, {5, 0});
+  EXPECT_EQ(latch.count, 0) << "a drag";
+  ClickAt({5, 0});
   EXPECT_EQ(latch.count, 1);
 
   Selection().DeselectAll();
@@ -153,7 +155,7 @@ TEST_F(PointerSelection, AClickedBoltSlidesAndOpensTheCoverOfItsOwnWeaponOnly) {
     EXPECT_TRUE(weapon.cover->IsOpen());
     EXPECT_FALSE(other.cover->IsOpen());
 
-    // Working it changes the build, so undo puts the bolt and the cover back as they were.
+    // The click is one step: undoing it closes the bolt, and the cover that it opened.
     ClickOrTap("Undo");
     EXPECT_FALSE(weapon.bolt->isOpen);
     EXPECT_THAT(bolt.Position(), IsAt(closed.x, closed.y));

@@ -14,12 +14,17 @@
 
 #include "engine/core/png.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
 #include "engine/gfx/screen.h"
 #include "engine/platform/app_control.h"
+#include "engine/ui/ui_events.h"
 #include "model/catalogue/catalogue.h"
+#include "model/commands/command_manager.h"
 #include "model/constants.h"
 #include "model/instance_registry.h"
 #include "model/layer_manager.h"
+#include "model/parts_snapshot.h"
+#include "model/tags.h"
 #include "storage/game_manager.h"
 #include "storage/save_build_manager.h"
 #include "support/editor_fixture.h"
@@ -90,6 +95,8 @@ class RandomUser : public EditorFixture, public testing::WithParamInterface<Jour
         return SaveAndReload();
       case 10:
         return ChangeScene();
+      case 11:
+        return CutShort();
       default:
         return StepSeconds(Uniform(0, 1.5f));
     }
@@ -105,6 +112,35 @@ class RandomUser : public EditorFixture, public testing::WithParamInterface<Jour
     TouchMove(middle + reach * spread, 1);
     TouchUp(1);
     TouchUp(0);
+  }
+
+  /// A drag that Escape or a second finger calls off halfway, in either layout. One that began on
+  /// the canvas leaves the parts and the history as they were.
+  void CutShort() {
+    const Vec2 from = Target();
+    const Vec2 to = AnySpot();
+    const bool isChecked = IsInEditor() && !UiEvents::IsOverUi(from) && !Parts().IsUIopen();
+    const PartsSnapshot before = PartsSnapshot::Of(World::FindAllWithTag(Tags::part));
+    const size_t steps = CommandManager::Instance().Commands().size();
+    StepSeconds(0.3f);
+    if (GetParam().isTouch || OneIn(2)) {
+      TouchDown(from, 0);
+      TouchMove((from + to) / 2.f, 0);
+      TouchDown(to + Vec2(40, 0), 1);
+      TouchMove(to + Vec2(90, 0), 1);
+      TouchUp(1);
+      TouchMove(to, 0);
+      TouchUp(0);
+    } else {
+      Press(from);
+      MoveMouse((from + to) / 2.f);
+      PressKey(Key::Escape);
+      MoveMouse(to);
+      Release();
+    }
+    if (!isChecked || !IsInEditor()) return;
+    EXPECT_TRUE(before.DifferingFrom(before.Retaken()).IsEmpty()) << "after action " << actions;
+    EXPECT_EQ(CommandManager::Instance().Commands().size(), steps) << "after action " << actions;
   }
 
   void PressSomeKey() {
@@ -195,7 +231,7 @@ class RandomUser : public EditorFixture, public testing::WithParamInterface<Jour
 
 TEST_P(RandomUser, NothingBreaks) {
   const int count = FromEnvironment("KASTRELL_RANDOM_ACTIONS", 150);
-  std::discrete_distribution<int> kinds({20, 14, 4, 4, 2, 10, 3, 2, 8, 2, 2, 6});
+  std::discrete_distribution<int> kinds({20, 14, 4, 4, 2, 10, 3, 2, 8, 2, 2, 5, 6});
   for (actions = 1; actions <= count && !HasFailure(); ++actions) {
     const int kind = kinds(random);
     SCOPED_TRACE(testing::Message() << "action " << actions << " of kind " << kind);

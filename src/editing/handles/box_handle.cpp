@@ -5,20 +5,9 @@
 #include "editing/handles/transform_interactor.h"
 #include "editing/handles/transform_interactor_controller.h"
 #include "editing/picking.h"
-#include "model/commands/command_manager.h"
 #include "model/selectable_unit.h"
 
 namespace kastrell {
-
-namespace {
-
-void RestoreCursor() {
-  if (const auto& controller = TransformInteractorController::instance) {
-    controller->SetDefaultMouseCursor();
-  }
-}
-
-}  // namespace
 
 bool BoxHandle::IsBound() const {
   return TransformInteractorController::instance && spriteBounds && spriteBounds->interactor &&
@@ -32,15 +21,13 @@ bool BoxHandle::IsLocked() const {
   return unit && unit->isLocked;
 }
 
-void BoxHandle::RecordGesture() {
-  if (!pressed.IsEmpty()) CommandManager::Instance().RecordChangeSince(std::exchange(pressed, {}));
+void BoxHandle::RestoreCursor() {
+  if (const auto& controller = TransformInteractorController::instance) {
+    controller->SetDefaultMouseCursor();
+  }
 }
 
-void BoxHandle::OnDisable() {
-  RestoreCursor();
-  // Grouping in the middle of a gesture takes the handles away before the release.
-  RecordGesture();
-}
+void BoxHandle::OnDisable() { RestoreCursor(); }
 
 void BoxHandle::OnPointerOver() {
   if (IsBound()) ShowCursor(*TransformInteractorController::instance);
@@ -52,10 +39,9 @@ void BoxHandle::OnPointerExit() {
   if (auto* element = Part().Get<TransformInteractor>()) element->EndHover();
 }
 
-void BoxHandle::OnPointerPress() {
+void BoxHandle::Press() {
   if (!IsBound()) return;
   startLocalScale = Part().transform.LocalScale();
-  pressed = PartsSnapshot::Of(std::vector{&Part()});
   pressPoint = PointerWorldPoint();
   hasMoved = false;
   BeginGesture(pressPoint);
@@ -64,7 +50,7 @@ void BoxHandle::OnPointerPress() {
   if (element && !element->IsSelected()) element->Select();
 }
 
-void BoxHandle::OnPointerDrag() {
+void BoxHandle::Drag() {
   if (!IsBound() || IsLocked()) return;
   ShowCursor(*TransformInteractorController::instance);
   const Vec2 pointer = PointerWorldPoint();
@@ -73,10 +59,10 @@ void BoxHandle::OnPointerDrag() {
   if (hasMoved) StepGesture(pointer);
 }
 
-void BoxHandle::OnPointerRelease() {
+void BoxHandle::Release() {
   if (!IsBound()) return;
   if (ObjectUnderPointer() != &Owner()) RestoreCursor();
-  if (auto* unit = Part().Get<SelectableUnit>()) EndGesture(*unit);
+  EndGesture();
 }
 
 }  // namespace kastrell

@@ -25,7 +25,6 @@ class Corner final : public BoxHandle {
   void ShowCursor(TransformInteractorController& controller) const override;
   void BeginGesture(Vec2) override { lastMousePosition = GetTransform().Position(); }
   void StepGesture(Vec2 pointer) override;
-  void EndGesture(SelectableUnit& /*unit*/) override { RecordGesture(); }
 };
 
 }  // namespace kastrell

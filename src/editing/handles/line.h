@@ -25,7 +25,6 @@ class Line final : public BoxHandle {
   void ShowCursor(TransformInteractorController& controller) const override;
   void BeginGesture(Vec2 pointer) override { lastMousePosition = pointer; }
   void StepGesture(Vec2 pointer) override { MoveObjects(pointer); }
-  void EndGesture(SelectableUnit& /*unit*/) override { RecordGesture(); }
 };
 
 }  // namespace kastrell

@@ -5,7 +5,6 @@
 #include "editing/handles/interactor.h"
 #include "editing/handles/sprite_bounds.h"
 #include "editing/handles/transform_interactor_controller.h"
-#include "model/selectable_unit.h"
 
 namespace kastrell {
 
@@ -35,11 +34,9 @@ void Rotator::StepGesture(Vec2 pointer) {
   RotateObjects(glm::degrees(std::atan2(from.x * to.y - to.x * from.y, glm::dot(from, to))));
 }
 
-void Rotator::EndGesture(SelectableUnit& /*unit*/) {
-  Transform& part = Part().transform;
+void Rotator::EndGesture() {
   // Every step writes the scale anew from the box, which rounds it.
-  part.SetLocalScale(startLocalScale);
-  RecordGesture();
+  Part().transform.SetLocalScale(startLocalScale);
 }
 
 }  // namespace kastrell

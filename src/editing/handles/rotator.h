@@ -18,7 +18,7 @@ class Rotator final : public BoxHandle {
   void ShowCursor(TransformInteractorController& controller) const override;
   void BeginGesture(Vec2 pointer) override;
   void StepGesture(Vec2 pointer) override;
-  void EndGesture(SelectableUnit& unit) override;
+  void EndGesture() override;
 
   Vec2 rotationPoint{0};
 };

@@ -11,7 +11,6 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_events.h"
-#include "model/commands/command_manager.h"
 #include "model/grouped_object.h"
 #include "model/selection_manager.h"
 #include "model/tags.h"
@@ -33,8 +32,20 @@ void TransformInteractor::OnStart() {
   if (Tags::IsGroup(Owner().Parent())) collider->SetEnabled(false);
 
   if (!Controller()) return Log::Info("TransformInteractorController instance is not initialized.");
-  spriteBoundsTemplate = Controller()->boundingRectangleTemplate;
   selectableUnit = Get<SelectableUnit>();
+  // A group made in the tool is selected before it has a box.
+  if (Controller()->IsEnabled && SelectionManager::Instance().IsSelected(selectableUnit)) {
+    SelectAlongside();
+  }
+}
+
+void TransformInteractor::AfterUpdate() {
+  // A group fits its collider to its members after it starts, and the box must follow it.
+  const auto* collider = Get<BoxCollider>();
+  if (interactor && !isPressed && collider && collider->LocalBounds() != fittedTo) {
+    ResetBoundingRectangle();
+  }
+  ChangeSizeOnZoom();
 }
 
 void TransformInteractor::OnDestroy() {
@@ -77,9 +88,10 @@ void TransformInteractor::UnSelect() {
 }
 
 void TransformInteractor::RecreateSelectionBox() {
-  if (selected || !spriteBoundsTemplate) return;
+  TransformInteractorController* controller = Controller();
+  if (selected || !controller || !controller->boundingRectangleTemplate) return;
   DestroyBox();
-  interactor = spriteBoundsTemplate.Instantiate().Get<Interactor>();
+  interactor = controller->boundingRectangleTemplate.Instantiate().Get<Interactor>();
   interactor->OnPartTransformChanged.Subscribe(*this, [this] {
     if (selected) OnSelectedTransformModified.Raise();
   });
@@ -88,6 +100,7 @@ void TransformInteractor::RecreateSelectionBox() {
 
 void TransformInteractor::ResetBoundingRectangle() {
   if (!interactor) return;
+  if (const auto* collider = Get<BoxCollider>()) fittedTo = collider->LocalBounds();
   interactor->Settup(&Owner());
   ChangeSizeOnZoom();
 }
@@ -116,25 +129,21 @@ void TransformInteractor::OnPointerExit() {
   Guarded({"TransformInteractor OMEx"}, [&] { EndHover(); });
 }
 
-void TransformInteractor::OnPointerPress() {
-  startDragPosition = GetTransform().Position();
-  // Every part: the drag moves those whose handles are selected, and this one.
-  pressed = PartsSnapshot::OfAllParts();
+void TransformInteractor::Press() {
+  isPressed = true;
   lastMousePosition = PointerWorldPoint();
 }
 
-void TransformInteractor::OnPointerDrag() {
-  if (!startDragPosition) return;
+void TransformInteractor::Drag() {
+  if (!isPressed) return;
   EnsureSelected();
   if (!selected || (selectableUnit && selectableUnit->isLocked)) return;
   const Vec2 pointer = PointerWorldPoint();
   Controller()->MoveSelectedObjects(pointer - std::exchange(lastMousePosition, pointer));
 }
 
-void TransformInteractor::OnPointerRelease() {
-  if (!std::exchange(startDragPosition, {})) return;
-  CommandManager::Instance().RecordChangeSince(pressed);
-  EnsureSelected();
+void TransformInteractor::Release() {
+  if (std::exchange(isPressed, false)) EnsureSelected();
 }
 
 void TransformInteractor::EnsureSelected() {

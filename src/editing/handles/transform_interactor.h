@@ -1,13 +1,10 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/core/component.h"
 #include "engine/core/event.h"
-#include "engine/core/template.h"
+#include "engine/core/rect.h"
 #include "engine/input/collider_pointer.h"
 #include "model/i_transform_handles.h"
-#include "model/parts_snapshot.h"
 
 namespace kastrell {
 
@@ -16,7 +13,7 @@ class Interactor;
 class SelectableUnit;
 
 /// On every unit while the transform tool is on. It shows the unit's box while the unit is hovered
-/// or selected, and moves the unit when it is dragged.
+/// or selected, and moves the selection when the handle gesture drags the unit.
 class TransformInteractor final : public Component,
                                   public ITransformHandles,
                                   public ColliderPointerHandler {
@@ -44,29 +41,30 @@ class TransformInteractor final : public Component,
   void EndHover();
   void ChangeSizeOnZoom() const;
 
+  void Press();
+  void Drag();
+  void Release();
+  void Cancel() { isPressed = false; }
+
  private:
   void OnStart() override;
   void OnDestroy() override;
-  void AfterUpdate() override { ChangeSizeOnZoom(); }
+  void AfterUpdate() override;
 
   void OnPointerOver() override;
   void OnPointerExit() override;
-  void OnPointerPress() override;
-  void OnPointerDrag() override;
-  void OnPointerRelease() override;
 
   void EnsureSelected();
   void DestroyBox();
   void Restyle() const;
 
-  Template spriteBoundsTemplate;
   Ref<Interactor> interactor;
   Ref<SelectableUnit> selectableUnit;
   Ref<BoxCollider> addedCollider;
   bool selected = false;
   Vec2 lastMousePosition{0};
-  std::optional<Vec3> startDragPosition;  ///< Set from a press to its release.
-  PartsSnapshot pressed;
+  bool isPressed = false;  ///< From a press to its release.
+  Rect fittedTo;           ///< The collider's own bounds that the box was fitted to.
 };
 
 }  // namespace kastrell

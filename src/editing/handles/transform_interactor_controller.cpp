@@ -10,7 +10,6 @@
 #include "engine/core/guarded.h"
 #include "engine/input/input.h"
 #include "engine/platform/window.h"
-#include "engine/ui/ui_events.h"
 
 namespace kastrell {
 
@@ -32,13 +31,11 @@ void TransformInteractorController::OnStart() {
   });
 }
 
-void TransformInteractorController::Update() {
-  if (IsEnabled && unselectWhenClickingOutside && Input::IsPressed(MouseButton::Left) &&
-      !UiEvents::IsPointerOverUi() && !ObjectUnderPointer()) {
-    // Also in the selection service: a unit without its box must not stay the keys' target.
-    SelectionManager::Instance().DeselectAll();
-    UnSelectEverything();
-  }
+void TransformInteractorController::PressOutside() const {
+  if (!unselectWhenClickingOutside || ObjectUnderPointer()) return;
+  // Also in the selection service: a unit without its box must not stay the keys' target.
+  SelectionManager::Instance().DeselectAll();
+  UnSelectEverything();
 }
 
 void TransformInteractorController::UnSelectEverything() const {
@@ -56,9 +53,12 @@ void TransformInteractorController::UnSelectUnheld() const {
 
 void TransformInteractorController::OnUnitSelected(
     const SelectionManager::OnPartSelectedEventArgs& args) const {
-  // A group's box is its holder's.
-  auto* element = IsEnabled ? args.selectedPart->Outermost().Get<TransformInteractor>() : nullptr;
-  if (element) element->SelectAlongside();
+  if (!IsEnabled) return;
+  // A group's box is its holder's. A group made in the tool has none yet, and is marked as it
+  // starts.
+  SelectableUnit& whole = args.selectedPart->Outermost();
+  if (auto* element = whole.Get<TransformInteractor>()) return element->SelectAlongside();
+  if (whole.isGroupedHolder) whole.Owner().Add<TransformInteractor>();
 }
 
 void TransformInteractorController::OnUnitDeselected(

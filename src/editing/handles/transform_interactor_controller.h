@@ -71,6 +71,8 @@ class TransformInteractorController final : public Component {
 
   std::vector<Ref<TransformInteractor>> selectedElements;  ///< In the order they were selected.
 
+  /// A press in the tool on neither a box nor a part.
+  void PressOutside() const;
   void UnSelectEverything() const;
   /// Every element whose unit the selection service no longer holds.
   void UnSelectUnheld() const;
@@ -92,7 +94,6 @@ class TransformInteractorController final : public Component {
   void OnWake() override { instance = this; }
   void OnStart() override;
   void OnDisable() override { SetDefaultMouseCursor(); }
-  void Update() override;
 
   void SetCursor(MouseCursor kind, const CursorImage& image);
   void OnUnitSelected(const SelectionManager::OnPartSelectedEventArgs& args) const;

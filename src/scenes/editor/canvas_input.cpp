@@ -47,6 +47,7 @@ void AddCanvasInput(EditorLayout& layout) {
   input.selection.box.mainCamera = layout.camera;
   input.selection.box.canvas = layout.canvas->Get<Canvas>();
   input.selection.box.selectionBox = AddRubberBand(*layout.canvas);
+  input.parts.canvas = input.selection.box.canvas;
   input.Owner().Add<CameraZoomToObject>();
   layout.playerInput = input;
   layout.toolSwitch = input.Owner().Add<ScaleRotateTool>();
