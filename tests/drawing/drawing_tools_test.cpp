@@ -101,9 +101,7 @@ TEST_F(DrawingToolsTest, ASecondFingerDropsTheStrokeAndTheToolWaitsForANewOne) {
     const Vec2 start = ToScreen({-20, -6});
     TouchDown(start, 0);
     TouchMove(start + Vec2(80, 60), 0);
-    TouchDown(start + Vec2(300, 0), 1);
-    TouchMove(start + Vec2(400, 0), 1);
-    TouchUp(1);
+    SecondFingerSpreads(start + Vec2(300, 0));
     TouchMove(start + Vec2(0, 120), 0);
     TouchUp(0);
     EXPECT_EQ(RowCount(), kind) << "the pinch left a shape";

@@ -67,9 +67,7 @@ class Presses : public EditingFixture {
     }
     TouchDown(from, 0);
     TouchMove(from + Vec2(60, 40), 0);
-    TouchDown(from + Vec2(300, 0), 1);
-    TouchMove(from + Vec2(400, 0), 1);
-    TouchUp(1);
+    SecondFingerSpreads(from + Vec2(300, 0));
     TouchMove(from + Vec2(90, 60), 0);
     TouchUp(0);
   }

@@ -126,9 +126,7 @@ class RandomUser : public EditorFixture, public testing::WithParamInterface<Jour
     if (GetParam().isTouch || OneIn(2)) {
       TouchDown(from, 0);
       TouchMove((from + to) / 2.f, 0);
-      TouchDown(to + Vec2(40, 0), 1);
-      TouchMove(to + Vec2(90, 0), 1);
-      TouchUp(1);
+      SecondFingerSpreads(to + Vec2(40, 0));
       TouchMove(to, 0);
       TouchUp(0);
     } else {

@@ -272,6 +272,12 @@ void AppFixture::TouchDrag(Vec2 from, Vec2 to) {
   TouchUp();
 }
 
+void AppFixture::SecondFingerSpreads(Vec2 at) {
+  TouchDown(at, 1);
+  TouchMove(at + Vec2(100, 0), 1);
+  TouchUp(1);
+}
+
 void AppFixture::KeyDown(Key key) { Send(KeyEvent{key, true}); }
 
 void AppFixture::KeyUp(Key key) { Send(KeyEvent{key, false}); }

@@ -92,6 +92,8 @@ class AppFixture : public testing::Test {
   void Tap(Vec2 position);
   void Tap(std::string_view name) { Tap(ScreenPosition(Find(name))); }
   void TouchDrag(Vec2 from, Vec2 to);
+  /// A second finger that comes down at `at`, spreads away from the first and lifts again.
+  void SecondFingerSpreads(Vec2 at);
 
   // Keyboard.
   void KeyDown(Key key);
