@@ -15,7 +15,6 @@ namespace kastrell {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 /// A weapon with a bolt and a dust cover at the origin, and a folding grip beside it.
 class Presses : public EditingFixture {
@@ -156,7 +155,7 @@ TEST_F(Presses, EscapeOrASecondFingerPutsTheGestureBackAndRecordsNothing) {
   } cases[] = {
       {"a part drag", false, onBlock},
       {"a band", false,
-       [this] {
+       [] {
          return ToScreen({-30, 12});
        }},
       {"a drag of a part's body", true, onBlock},

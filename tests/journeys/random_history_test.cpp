@@ -2,10 +2,12 @@
 // presets, clicks and drags them onto each other, groups and nests them, ungroups, deletes and
 // duplicates them, resizes and turns them with the handles and the numeric panel, and works their
 // bolts, covers and grips, and now and then undoes and redoes. Then every step is undone and redone
-// again. Each arrangement passed
-// through must be one the build had, and every part must take a click where it is drawn.
+// again. Each arrangement passed through must be one the build had, and every part must take a
+// click where it is drawn.
 //
 // KASTRELL_HISTORY_SEED picks the seed, KASTRELL_HISTORY_ACTIONS the number of actions.
+
+#include <fmt/core.h>
 
 #include <cstdlib>
 #include <map>

@@ -35,9 +35,9 @@ class History : public EditingFixture {
   /// A point on `unit` where nothing is drawn over it.
   static Vec2 OpenSpotOn(SelectableUnit& unit) {
     const Rect bounds = unit.Get<Collider>()->WorldBounds();
-    for (float v = 0.1f; v < 1; v += 0.1f) {
-      for (float u = 0.1f; u < 1; u += 0.1f) {
-        const Vec2 point = bounds.min + (bounds.max - bounds.min) * Vec2(u, v);
+    for (int v = 1; v < 10; ++v) {
+      for (int u = 1; u < 10; ++u) {
+        const Vec2 point = bounds.min + (bounds.max - bounds.min) * Vec2(u, v) / 10.f;
         if (unit.Get<Collider>()->Contains(point) && TakerAt(point) == &unit.Outermost())
           return point;
       }

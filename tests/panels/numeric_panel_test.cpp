@@ -182,7 +182,8 @@ TEST_F(NumericPanelTest, EachEntryIsOneStepOfUndoAndASlideIsOneToo) {
   SelectOnly({stock, barrel});
   Enter("Width", "1.5");
   Enter("Rotation", "30");
-  for (float slid = 1.1f; slid < 2; slid += 0.1f) Find<Slider>("Height/Slider").SetValue(slid);
+  for (int tenths = 11; tenths < 20; ++tenths)
+    Find<Slider>("Height/Slider").SetValue(tenths / 10.f);
   Step();
   const auto& history = CommandManager::Instance();
   EXPECT_EQ(history.Commands().size(), 3);
