@@ -21,6 +21,8 @@ class GroupedObject final : public Component {
   /// Fits the collider again if a member has been placed anew since it was last fitted. Each frame
   /// does this at its end; a change that the same frame goes on to measure does it at once.
   void CatchUp();
+  /// Fits the collider around the members as they stand and takes their colliders' hits.
+  void Fit();
 
   /// The box around the colliders of the parts under `holder`, in world units.
   static std::optional<Rect> ChildColliderBounds(const Object& holder);
@@ -31,7 +33,6 @@ class GroupedObject final : public Component {
   void OnStart() override { Fit(); }
   void AfterUpdate() override { CatchUp(); }
 
-  void Fit();
   void CalculateColliderBoundsOfGroupedObjects() const;
   void SetChildCollidersEnabled(bool value) const;
   /// Each object under the holder with its place in its parent: what the collider depends on.

@@ -6,7 +6,6 @@
 #include "engine/core/world.h"
 #include "engine/gfx/mesh_renderer.h"
 #include "engine/gfx/sprite_renderer.h"
-#include "engine/input/box_collider.h"
 #include "engine/ui/image.h"
 #include "model/commands/change_layer.h"
 #include "model/commands/command_manager.h"
@@ -134,11 +133,7 @@ void SelectableUnit::RemoveGroupedUnits() {
 
 void SelectableUnit::CalculateColliderBoundsOfGroupedObjects() {
   Log::Info("CalculateColliderBoundsOfGroupedObjects : " + Owner().name);
-  auto& box = Owner().GetOrAdd<BoxCollider>();
-  if (const auto bounds = GroupedObject::ChildColliderBounds(Owner())) {
-    box.offset = bounds->Center() - Vec2(GetTransform().Position());
-    box.size = bounds->Size();
-  }
+  if (auto* group = Get<GroupedObject>()) group->Fit();
 }
 
 SelectableUnit* SelectableUnit::Holder() const {

@@ -61,6 +61,7 @@ class SelectableUnit final : public Component {
   void OnGrouped() { isGrouped = true; }
   void OnUnGrouped() { RemoveGroupedUnits(); }
   void SetIsGrouped(bool value) { value ? OnGrouped() : OnUnGrouped(); }
+  /// Fits a holder's collider around its members now; the holder's `GroupedObject` does the fit.
   void CalculateColliderBoundsOfGroupedObjects();
 
   /// The holder of the group this unit is a direct member of, or null.
