@@ -1,26 +1,33 @@
 #include "drawing/stroke.h"
 
-#include "engine/gfx/camera.h"
-#include "engine/input/input.h"
-#include "engine/ui/ui_events.h"
+#include "engine/input/press_owner.h"
 
 namespace kastrell {
 
-Stroke::Phase Stroke::Advance() {
-  if (isUnderWay) {
-    if (Input::HasSecondFinger()) {
-      isUnderWay = false;
-      return Phase::Dropped;
-    }
-    isUnderWay = Input::IsHeld(MouseButton::Left);
-    return isUnderWay ? Phase::Held : Phase::Released;
-  }
-  // A press that the interface took counts as one even when its control has hidden itself.
-  const bool isOnUi = UiEvents::IsPressOnUi() || UiEvents::IsPointerOverUi();
-  isUnderWay = Input::IsPressed(MouseButton::Left) && !isOnUi && !Input::HasSecondFinger();
-  return isUnderWay ? Phase::Pressed : Phase::None;
+Stroke::Stroke(const Component& component) : component(component) {
+  PressOwner::Instance().Add(*this, Rank::Stroke);
 }
 
-Vec3 Stroke::Pointer() { return Ref(Camera::Main())->ScreenToWorld(Input::MousePosition()); }
+Stroke::~Stroke() { PressOwner::Instance().Remove(*this); }
+
+Stroke::Phase Stroke::Advance() {
+  if (phases.empty()) return Phase::None;
+  const Phase phase = phases.front();
+  phases.pop_front();
+  isUnderWay = phase == Phase::Pressed || phase == Phase::Held;
+  return phase;
+}
+
+bool Stroke::Claim() {
+  if (!component.IsRunning()) return false;
+  phases = {Phase::Pressed};
+  return true;
+}
+
+bool Stroke::Move() {
+  // One held phase stands for every frame that the component has not taken yet.
+  if (phases.empty() || phases.back() != Phase::Held) phases.push_back(Phase::Held);
+  return true;
+}
 
 }  // namespace kastrell

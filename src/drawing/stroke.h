@@ -1,26 +1,42 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 
-#include "engine/core/vectors.h"
+#include "engine/core/component.h"
+#include "engine/input/press_gesture.h"
+#include "engine/input/world_pointer.h"
 
 namespace kastrell {
 
-/// Follows the primary button from a press on the canvas to its release, wherever that falls. A
-/// second finger makes it a pinch, which is no stroke.
-class Stroke {
+/// The presses of the left button that the PressOwner hands to a component, as one phase a frame,
+/// for as long as the component runs. A press on the interface never comes; a second finger
+/// makes the press a pinch, which is no stroke.
+class Stroke final : public PressGesture {
  public:
-  /// Dropped: a second finger came down, and the stroke is to leave nothing behind.
+  /// Dropped: the press was called off, by a second finger or Escape for one, and the stroke is
+  /// to leave nothing behind.
   enum class Phase : std::uint8_t { None, Pressed, Held, Released, Dropped };
+
+  explicit Stroke(const Component& component);
+  Stroke(const Stroke&) = delete;
+  Stroke& operator=(const Stroke&) = delete;
+  ~Stroke() override;
 
   /// Call once a frame.
   Phase Advance();
   bool IsUnderWay() const { return isUnderWay; }
 
-  /// The pointer's place in the world, at z = 0.
-  static Vec3 Pointer();
+  bool Claim() override;
+  bool Move() override;
+  void Finish() override { phases.push_back(Phase::Released); }
+  void Cancel() override { phases.push_back(Phase::Dropped); }
 
  private:
+  const Component& component;
+  /// Phases the owner has given and the component has yet to take: the owner may run before or
+  /// after it in a frame.
+  std::deque<Phase> phases;
   bool isUnderWay = false;
 };
 

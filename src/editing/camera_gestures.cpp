@@ -11,11 +11,16 @@
 namespace kastrell {
 
 void CameraGestures::UpdateWithMouse() {
-  const Vec2 mouse = Input::MousePosition();
-  if (!isTouching && Input::IsPressed(MouseButton::Middle)) TryBegin(mouse);
-  if (isTouching && Input::IsHeld(MouseButton::Middle)) Follow(mouse);
-  if (isTouching && Input::IsReleased(MouseButton::Middle)) End(mouse);
+  // The middle button is the mouse's own, whatever finger holds the left one.
+  const Vec2 cursor = Input::CursorPosition();
+  if (Input::IsPressed(MouseButton::Middle)) {
+    TryBegin(middle, cursor);
+  } else if (Input::IsHeld(MouseButton::Middle)) {
+    Follow(middle, cursor);
+  }
+  if (Input::IsReleased(MouseButton::Middle)) End(middle, cursor);
 
+  const Vec2 mouse = Input::MousePosition();
   const float wheel = Input::WheelDelta().y;
   if (wheel != 0 && !RaycastUtilities::IsPointerOverUIObject()) {
     OnPinch(mouse, 1, wheel > 0 ? mouseScrollSpeed : 1 / mouseScrollSpeed);
@@ -26,26 +31,23 @@ void CameraGestures::UpdateWithTouch() {
   const std::vector<Touch>& touches = Input::Touches();
   if (touches.size() == 2) {
     UpdateTwoFingers(touches[0], touches[1]);
+  } else if (touches.size() == 1 && isPinching) {
+    FollowLeftover(touches[0]);
   } else if (touches.size() != 1) {
-    if (std::exchange(isTouching, false)) onEndTouch.Raise(touch0LastPosition);
-    cameraControlEnabled = true;
+    EndPinch();
   }
 }
 
 bool CameraGestures::Claim() {
-  if (!isPanToolOn || isTouching) return false;
-  TryBegin(Input::MousePosition());
-  return isTouching;
-}
-
-void CameraGestures::Follow(Vec2 pointer) {
-  const Vec2 last = std::exchange(touch0LastPosition, pointer);
-  if (isTouching && !NearlyEqual(pointer, last)) OnSwipe(pointer - last);
+  if (!isPanToolOn) return false;
+  TryBegin(pointer, Input::MousePosition());
+  return pointer.isUnderWay;
 }
 
 void CameraGestures::UpdateTwoFingers(const Touch& first, const Touch& second) {
   if (first.phase == TouchPhase::Ended || second.phase == TouchPhase::Ended) return;
-  isTouching = true;
+  isPinching = true;
+  leftoverFinger.reset();
   const float oldDistance =
       glm::distance(first.position - first.deltaPosition, second.position - second.deltaPosition);
   const float newDistance = glm::distance(first.position, second.position);
@@ -54,21 +56,48 @@ void CameraGestures::UpdateTwoFingers(const Touch& first, const Touch& second) {
   }
 }
 
-void CameraGestures::TryBegin(Vec2 position) {
-  if (IsBlockedByUi()) return;
-  touch0StartPosition = touch0LastPosition = position;
-  touch0StartTime = FrameTime::Now();
-  isTouching = true;
+void CameraGestures::FollowLeftover(const Touch& touch) {
+  if (!isPanToolOn || touch.phase == TouchPhase::Ended) return;
+  if (leftoverFinger != touch.finger) {
+    // From where the finger was as the pinch ended, so that this frame's move pans too.
+    leftoverFinger = touch.finger;
+    Begin(pointer, touch.position - touch.deltaPosition);
+  }
+  Follow(pointer, touch.position);
+}
+
+void CameraGestures::EndPinch() {
+  if (leftoverFinger) pointer.isUnderWay = false;
+  leftoverFinger.reset();
+  if (std::exchange(isPinching, false)) onEndTouch.Raise(pointer.lastPosition);
+  cameraControlEnabled = true;
+}
+
+void CameraGestures::TryBegin(Swipe& swipe, Vec2 position) {
+  if (!IsBlockedByUi()) Begin(swipe, position);
+}
+
+void CameraGestures::Begin(Swipe& swipe, Vec2 position) {
+  swipe = {.startPosition = position,
+           .lastPosition = position,
+           .startTime = FrameTime::Now(),
+           .isUnderWay = true};
   onStartTouch.Raise(position);
 }
 
-void CameraGestures::End(Vec2 position) {
-  if (isTouching && FrameTime::Now() - touch0StartTime <= maxDurationForTap &&
-      glm::distance(touch0StartPosition, position) <= maxDistanceForTap) {
+void CameraGestures::Follow(Swipe& swipe, Vec2 position) {
+  const Vec2 last = std::exchange(swipe.lastPosition, position);
+  if (swipe.isUnderWay && !NearlyEqual(position, last)) OnSwipe(position - last);
+}
+
+void CameraGestures::End(Swipe& swipe, Vec2 position) {
+  if (!swipe.isUnderWay) return;
+  if (FrameTime::Now() - swipe.startTime <= maxDurationForTap &&
+      glm::distance(swipe.startPosition, position) <= maxDistanceForTap) {
     OnClick(position);
   }
   onEndTouch.Raise(position);
-  isTouching = false;
+  swipe.isUnderWay = false;
   cameraControlEnabled = true;
 }
 
@@ -103,7 +132,7 @@ bool CameraGestures::IsBlockedByUi() const {
 }
 
 Camera* CameraGestures::ControlledCamera() {
-  if (!controlCamera || !cameraControlEnabled) return nullptr;
+  if (!controlCamera || !cameraControlEnabled || isViewHeld) return nullptr;
   if (!cam) cam = Camera::Main();
   return &*cam;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "editing/press_gesture.h"
+#include <optional>
+
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/vectors.h"
 #include "engine/input/input.h"
+#include "engine/input/press_gesture.h"
 #include "engine/platform/window_event.h"
 
 namespace kastrell {
@@ -13,7 +15,8 @@ class Camera;
 struct Touch;
 
 /// Pans with the middle button, and zooms with the wheel or a pinch. In the pan tool a press of
-/// the left button or of one finger pans too. Positions and distances are in screen pixels.
+/// the left button or of one finger pans too, and so does the finger left over from a pinch. Each
+/// of these pointers has a swipe of its own. Positions and distances are in screen pixels.
 class CameraGestures final : public PressGesture {
  public:
   explicit CameraGestures(const bool& isPanToolOn) : isPanToolOn(isPanToolOn) {}
@@ -31,19 +34,24 @@ class CameraGestures final : public PressGesture {
   float mouseScrollSpeed = 1.5f;
   bool controlCamera = true;
   bool ignoreUI = false;  ///< Lets gestures begin over the interface.
-  bool isTouching = false;
+  /// While set, as when a part is held, the gestures follow their pointers but neither pan nor
+  /// zoom.
+  bool isViewHeld = false;
   Ref<Camera> cam;  ///< The main camera when missing.
+
+  /// A camera gesture is under way.
+  bool IsTouching() const { return middle.isUnderWay || pointer.isUnderWay || isPinching; }
 
   void UpdateWithMouse();
   void UpdateWithTouch();
 
   bool Claim() override;
   bool Move() override {
-    Follow(Input::MousePosition());
+    Follow(pointer, Input::MousePosition());
     return true;
   }
-  void Finish() override { End(Input::MousePosition()); }
-  void Cancel() override { isTouching = false; }
+  void Finish() override { End(pointer, Input::MousePosition()); }
+  void Cancel() override { pointer.isUnderWay = false; }
 
   void OnSwipe(Vec2 delta);
   void OnClick(Vec2 position) const;
@@ -51,18 +59,31 @@ class CameraGestures final : public PressGesture {
   void OnPinch(Vec2 center, float oldDistance, float newDistance);
 
  private:
-  void Follow(Vec2 pointer);
+  /// One pointer's pan, from where it began.
+  struct Swipe {
+    Vec2 startPosition{0};
+    Vec2 lastPosition{0};
+    double startTime = 0;
+    bool isUnderWay = false;
+  };
+
   void UpdateTwoFingers(const Touch& first, const Touch& second);
-  void TryBegin(Vec2 position);
-  void End(Vec2 position);
+  /// In the pan tool a pinch that loses a finger goes on as a pan of the other, from where it is.
+  void FollowLeftover(const Touch& touch);
+  void EndPinch();
+  void TryBegin(Swipe& swipe, Vec2 position);
+  void Begin(Swipe& swipe, Vec2 position);
+  void Follow(Swipe& swipe, Vec2 position);
+  void End(Swipe& swipe, Vec2 position);
   bool IsBlockedByUi() const;
   /// Null while gestures may not move it.
   Camera* ControlledCamera();
 
   const bool& isPanToolOn;
-  Vec2 touch0StartPosition{0};
-  Vec2 touch0LastPosition{0};
-  double touch0StartTime = 0;
+  Swipe middle;   ///< The middle button's.
+  Swipe pointer;  ///< The left button's or a finger's.
+  std::optional<std::int64_t> leftoverFinger;
+  bool isPinching = false;
   bool cameraControlEnabled = true;
 };
 

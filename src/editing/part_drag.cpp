@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/gfx/camera.h"
+#include "engine/input/world_pointer.h"
 #include "model/part_functions.h"
 #include "model/selection_manager.h"
 #include "model/settings_manager.h"
@@ -13,7 +14,7 @@ void PartDrag::Begin(Vec2 pixel) {
   Cancel();
   const auto& selection = SelectionManager::Instance();
   if (!selection.DoSelectionBox || PartFunctions::Instance().IsUIopen() ||
-      !selection.IsMouseOverASelectedPart()) {
+      !selection.IsMouseOverASelectedPart(PointerWorldPoint())) {
     return;
   }
   pressPixel = pixel;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "editing/part_drag.h"
-#include "editing/press_gesture.h"
 #include "editing/press_start.h"
+#include "engine/input/press_gesture.h"
 
 namespace kastrell {
 

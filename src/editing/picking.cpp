@@ -2,10 +2,8 @@
 
 #include <optional>
 
-#include "engine/gfx/camera.h"
 #include "engine/gfx/renderer.h"
 #include "engine/input/collider.h"
-#include "engine/input/input.h"
 #include "model/grouped_object.h"
 #include "model/i_drawable.h"
 #include "model/i_interactable.h"
@@ -31,15 +29,6 @@ Object* MemberAt(const Object& holder, Vec2 point) {
 }
 
 }  // namespace
-
-Vec3 PointerWorldPoint() {
-  return Ref<Camera>(Camera::Main())->ScreenToWorld(Input::MousePosition());
-}
-
-Object* ObjectUnderPointer() {
-  const Collider* collider = Collider::At(PointerWorldPoint());
-  return collider ? &collider->Owner() : nullptr;
-}
 
 Object* MovingPartAt(Object& hit, Vec2 point) {
   Object* part = hit.Get<GroupedObject>() ? MemberAt(hit, point) : &hit;

@@ -1,14 +1,9 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "engine/input/world_pointer.h"
 
 namespace kastrell {
-
-/// Where the pointer is in the world, as the main camera sees it.
-Vec3 PointerWorldPoint();
-
-/// The object whose collider is topmost under the pointer, or null.
-Object* ObjectUnderPointer();
 
 /// The part that `hit` shows at `point`, and that a click there works, or null. A group's members
 /// give their colliders up to it, so for a group this is the topmost member drawn at the point.

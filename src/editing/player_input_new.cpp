@@ -6,7 +6,9 @@
 #include "engine/core/guarded.h"
 #include "engine/gfx/camera.h"
 #include "engine/input/input.h"
+#include "engine/input/press_owner.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_events.h"
 #include "model/deployment.h"
 
 namespace kastrell {
@@ -20,6 +22,7 @@ constexpr ErrorPrefixes StageCodes(std::string_view missing, std::string_view ot
 }  // namespace
 
 void PlayerInputNew::OnWake() {
+  PressOwner& press = PressOwner::Instance();
   press.Add(handles, PressGesture::Rank::Handle);
   press.Add(parts, PressGesture::Rank::Part);
   press.Add(selection, PressGesture::Rank::Band);
@@ -39,10 +42,20 @@ void PlayerInputNew::OnStart() {
   });
 }
 
+void PlayerInputNew::OnDestroy() {
+  PressOwner& press = PressOwner::Instance();
+  press.Remove(handles);
+  press.Remove(parts);
+  press.Remove(selection);
+  press.Remove(gestures);
+}
+
 void PlayerInputNew::Update() {
-  Guarded(StageCodes("PI 819 NR ", "PI 822 E "), [&] { press.Update(); });
-  // While a part is held the view stays, or the part would slide from under the pointer.
-  if (press.IsHeldBy(parts)) return;
+  PressOwner& press = PressOwner::Instance();
+  Guarded(StageCodes("PI 819 NR ", "PI 822 E "), [&] { press.Update(UiEvents::IsPressOnUi()); });
+  // While a part is held the view stays, or the part would slide from under the pointer. The
+  // gestures still follow their buttons, so that none misses its release.
+  gestures.isViewHeld = press.IsHeldBy(parts);
   Guarded(StageCodes("PI 712 NR ", "PI 716 E "), [&] { UpdateGestures(); });
 }
 

@@ -3,14 +3,14 @@
 #include "editing/camera_gestures.h"
 #include "editing/handles/handle_gesture.h"
 #include "editing/part_press.h"
-#include "editing/press_owner.h"
 #include "editing/selection_input.h"
 #include "engine/core/component.h"
 
 namespace kastrell {
 
-/// The editor's canvas input. Each press goes to one gesture through `press`; the wheel, the
-/// middle button and a pinch move the camera besides.
+/// The editor's canvas input. Each press of the left button goes to one gesture through the
+/// PressOwner, which it updates once a frame; the wheel, the middle button and a pinch move the
+/// camera besides.
 class PlayerInputNew final : public Component {
  public:
   bool IsSelectToolEnabled = true;
@@ -19,7 +19,6 @@ class PlayerInputNew final : public Component {
   bool useBounds = false;
   Rect bounds{Vec2(-150), Vec2(150)};  ///< What the camera may show, in world units.
 
-  PressOwner press;
   SelectionInput selection{IsSelectToolEnabled};
   PartPress parts{IsSelectToolEnabled};
   HandleGesture handles;
@@ -31,6 +30,7 @@ class PlayerInputNew final : public Component {
  private:
   void OnWake() override;
   void OnStart() override;
+  void OnDestroy() override;
   void Update() override;
   void AfterUpdate() override;
 

@@ -3,6 +3,7 @@
 #include "editing/handles/transform_interactor.h"
 #include "editing/handles/transform_interactor_controller.h"
 #include "editing/player_input_new.h"
+#include "engine/input/press_owner.h"
 #include "engine/ui/button.h"
 #include "model/selection_manager.h"
 
@@ -77,7 +78,7 @@ void ScaleRotateTool::TogglePanAndZoomInput(bool isOn) const {
 bool ScaleRotateTool::SwitchTo(Tool tool) {
   if (tool == activeTool) return false;
   // The press under way belongs to the tool being left.
-  if (playerInput) playerInput->press.Cancel();
+  PressOwner::Instance().Cancel();
   switch (std::exchange(activeTool, tool)) {
     case Tool::Select:
       OnSelectToolDisabled();

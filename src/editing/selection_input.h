@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editing/box_selection.h"
-#include "editing/press_gesture.h"
+#include "engine/input/press_gesture.h"
 
 namespace kastrell {
 

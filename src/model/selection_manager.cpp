@@ -1,8 +1,6 @@
 #include "model/selection_manager.h"
 
-#include "engine/gfx/camera.h"
 #include "engine/input/collider.h"
-#include "engine/input/input.h"
 #include "model/tags.h"
 
 namespace kastrell {
@@ -34,9 +32,9 @@ UnitList SelectionManager::GetUnitsBeingDragged() const {
   return units;
 }
 
-bool SelectionManager::IsMouseOverASelectedPart() const {
+bool SelectionManager::IsMouseOverASelectedPart(Vec2 pointer) const {
   if (SelectedUnits.empty()) return false;
-  const Collider* hit = Collider::At(Ref(Camera::Main())->ScreenToWorld(Input::MousePosition()));
+  const Collider* hit = Collider::At(pointer);
   return hit && IsSelected(hit->Get<SelectableUnit>());
 }
 

@@ -32,7 +32,8 @@ class SelectionManager final : public Service<SelectionManager> {
   bool IsAnyUnitSelected() const { return !SelectedUnits.empty(); }
   int GetCountOfUnitsSelected() const { return static_cast<int>(SelectedUnits.size()); }
   UnitList GetUnitsBeingDragged() const;
-  bool IsMouseOverASelectedPart() const;
+  /// Whether a selected unit's own collider lies under the pointer's world point.
+  bool IsMouseOverASelectedPart(Vec2 pointer) const;
 
   bool IsUnitInAvailableUnits(const Ref<SelectableUnit>& unit) const {
     return AvailableUnits.Contains(unit);

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "drawing/drawing_settings.h"
-#include "editing/player_input_new.h"
 #include "engine/core/text.h"
 #include "engine/gfx/line_renderer.h"
+#include "engine/input/press_owner.h"
 #include "engine/ui/image.h"
 #include "model/i_drawable.h"
 #include "model/part_functions.h"
@@ -42,7 +42,7 @@ std::optional<float> WidthOf(const SelectableUnit& shape) {
 
 void DrawingTools::SetIsDrawing(bool value) {
   if (std::exchange(isDrawing, value) == value) return;
-  if (playerInput) playerInput->press.Cancel();
+  PressOwner::Instance().Cancel();
   drawButtonImage->SetIcon(value ? Icon::Stop : Icon::Draw);
   drawButtonText->SetText(value ? "Stop" : "Draw");
   StartChosenTool();
@@ -94,16 +94,14 @@ void DrawingTools::OnWake() {
 
 void DrawingTools::OnStart() {
   stroke.manager = drawObjectManager;
-  if (playerInput) playerInput->press.Add(stroke, PressGesture::Rank::Stroke);
+  PressOwner::Instance().Add(stroke, PressGesture::Rank::Stroke);
   SelectionManager& selection = SelectionManager::Instance();
   selection.OnPartSelected.Subscribe(*this, [this](const auto&) { areShownValuesStale = true; });
   selection.OnPartDeselected.Subscribe(*this, [this](const auto&) { areShownValuesStale = true; });
   ShowValuesInForce();
 }
 
-void DrawingTools::OnDestroy() {
-  if (playerInput) playerInput->press.Remove(stroke);
-}
+void DrawingTools::OnDestroy() { PressOwner::Instance().Remove(stroke); }
 
 void DrawingTools::AfterUpdate() {
   if (std::exchange(areShownValuesStale, false)) ShowValuesInForce();

@@ -1,23 +1,20 @@
 #pragma once
 
 #include "drawing/draw_object_manager.h"
+#include "drawing/stroke_gesture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "model/selection_manager.h"
-#include "panels/stroke_gesture.h"
 
 namespace kastrell {
-
-class PlayerInputNew;
 
 /// The drawing toolbar: Draw and Stop, the choice of tool, the line width and the colour.
 class DrawingTools final : public Component {
  public:
   Ref<DrawObjectManager> drawObjectManager;
-  Ref<PlayerInputNew> playerInput;  ///< Hands it the presses of strokes.
   Ref<Button> drawButton;
   Ref<Label> drawButtonImage;
   Ref<Label> drawButtonText;

@@ -100,6 +100,78 @@ TEST_F(CameraNavigation, TheLeftButtonPansOnlyInThePanToolAndTheMiddleOneInEvery
   EXPECT_THAT(Selected(), testing::IsEmpty());
 }
 
+TEST_F(CameraNavigation, AMiddleButtonLetGoWhileAPartIsHeldEndsItsPan) {
+  auto& block = AddBlock({0, 0});
+  const struct {
+    const char* next;
+    MouseButton button;
+  } cases[] = {{"Select", MouseButton::Middle}, {"Pan", MouseButton::Left}};
+  for (const auto& [tool, button] : cases) {
+    SCOPED_TRACE(tool);
+    View().GetTransform().SetPosition({0, 0, -10});
+    block.GetTransform().SetPosition({0, 0, 0});
+    StepSeconds(0.3f);
+    Press(ToScreen({0, 0}), MouseButton::Middle);
+    Press(ToScreen({0, 0}));
+    MoveMouse(ToScreen({6, 0}));
+    Release(MouseButton::Middle);
+    MoveMouse(ToScreen({8, 0}));
+    Release();
+    EXPECT_THAT(PositionOf(View()), IsAt(0, 0)) << "the view stays while the part is held";
+    EXPECT_THAT(PositionOf(block), IsAt(8, 0));
+
+    Click(tool);
+    Drag(ToScreen({-10, 4}), ToScreen({0, -1}), button);
+    EXPECT_THAT(PositionOf(View()), IsAt(-10, 5)) << "by exactly what the pointer moved";
+    Click("Select");
+  }
+}
+
+TEST_F(CameraNavigation, AMiddlePanHeldOverAPartDragGoesOnFromWhereThePartIsDropped) {
+  AddBlock({0, 0});
+  Press(ToScreen({0, 0}), MouseButton::Middle);
+  Press(ToScreen({0, 0}));
+  MoveMouse(ToScreen({6, 0}));
+  Release();
+  MoveMouse(ToScreen({6, -4}));
+  Release(MouseButton::Middle);
+  EXPECT_THAT(PositionOf(View()), IsAt(0, 4)) << "only the moves after the drop pan";
+}
+
+TEST_F(CameraNavigation, TheFingerLeftFromAPinchPansOnlyInThePanTool) {
+  UseTouchLayout();
+  const struct {
+    const char* tool;
+    bool pans;
+  } tools[] = {{"Pan", true}, {"Select", false}};
+  for (const auto& [tool, pans] : tools) {
+    Tap(tool);
+    for (const int lifted : {1, 0}) {
+      SCOPED_TRACE(std::string(tool) + (lifted ? ", second finger lifted" : ", first lifted"));
+      const Vec2 first = ToScreen({-6, 0});
+      const Vec2 second = ToScreen({6, 0});
+      TouchDown(first, 0);
+      TouchDown(second, 1);
+      TouchMove(second + Vec2(100, 0), 1);
+      TouchUp(lifted);
+      const int staying = 1 - lifted;
+      const Vec2 held = staying == 0 ? first : second + Vec2(100, 0);
+      const Vec2 under = View().ScreenToWorld(held);
+      const Vec3 view = PositionOf(View());
+      TouchMove(held + Vec2(120, -60), staying);
+      TouchMove(held + Vec2(240, -120), staying);
+      if (pans) {
+        EXPECT_THAT(View().ScreenToWorld(held + Vec2(240, -120)), IsAt(under.x, under.y))
+            << "the canvas follows the finger, from where it was";
+      } else {
+        EXPECT_THAT(PositionOf(View()), IsAt(view.x, view.y));
+      }
+      TouchUp(staying);
+      EXPECT_THAT(Selected(), testing::IsEmpty());
+    }
+  }
+}
+
 TEST_F(CameraNavigation, DoubleClickGlidesOntoWhatWasClicked) {
   AddBlock({-10, 5}).GetTransform().SetLocalScale({-2, 1, 1});
   AddStroke({0, 0}, {8, -5}, {16, -5});

@@ -220,6 +220,55 @@ TEST_F(Presses, EscapeWhileFramingEndsThePressWithTheFraming) {
   EXPECT_EQ(HistorySize(), 0);
 }
 
+TEST_F(Presses, APointerThatJoinsADragNeitherMovesItNorEndsIt) {
+  const struct {
+    const char* who;
+    bool isFingerDragging;
+  } cases[] = {{"a finger beside the mouse", false}, {"the mouse beside a finger", true}};
+  InBothLayouts([&] {
+    for (const auto& [who, isFingerDragging] : cases) {
+      SCOPED_TRACE(who);
+      const size_t steps = HistorySize();
+      const Vec3 start = PositionOf(*grip);
+      const Vec2 from = SpotOn(*grip);
+      const auto moveTo = [&](Vec2 point) {
+        isFingerDragging ? TouchMove(ToScreen(point), 0) : MoveMouse(ToScreen(point));
+      };
+      StepSeconds(0.3f);
+      isFingerDragging ? TouchDown(ToScreen(from), 0) : Press(ToScreen(from));
+      moveTo(from + Vec2(3, 0));
+      if (isFingerDragging) {
+        Click(ToScreen({25, -10}));
+      } else {
+        TouchDown(ToScreen({25, -10}), 4);
+        TouchMove(ToScreen({27, -10}), 4);
+        TouchUp(4);
+      }
+      moveTo(from + Vec2(6, 2));
+      isFingerDragging ? TouchUp(0) : Release();
+      EXPECT_THAT(PositionOf(*grip), IsAt(start.x + 6, start.y + 2)) << "where its pointer let go";
+      EXPECT_EQ(HistorySize(), steps + 1);
+      EXPECT_THAT(Selected(), ElementsAre(grip.Get()));
+    }
+  });
+}
+
+TEST_F(Presses, APressAfterALostReleaseDropsTheDragAndIsAPressOfItsOwn) {
+  Build();
+  const Vec3 start = PositionOf(*grip);
+  const Vec2 onGrip = SpotOn(*grip);
+  const Vec2 onReceiver = SpotOn(*receiver);
+  StepSeconds(0.3f);
+  Press(ToScreen(onGrip));
+  MoveMouse(ToScreen(onGrip + Vec2(5, 0)));
+  // The release never comes: the window tells of the next press at once.
+  Press(ToScreen(onReceiver));
+  Release();
+  EXPECT_THAT(PositionOf(*grip), IsAt(start.x, start.y)) << "put back, as a cancelled drag is";
+  EXPECT_EQ(HistorySize(), 0);
+  EXPECT_THAT(Selected(), ElementsAre(receiver.Get())) << "the new press is a click";
+}
+
 TEST_F(Presses, AClickOnAGroupedWeaponWorksTheMemberUnderThePointer) {
   InBothLayouts([&] {
     const Vec2 onBolt = SpotOn(*bolt);

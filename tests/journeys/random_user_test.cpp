@@ -1,6 +1,8 @@
 // A user who does anything at all, at random but from a seed, on the real scenes in both layouts.
 // Whatever happens, nothing may crash or log an error, the canvas, the registry and the layers
-// window must agree, and a saved build must come back looking as it was saved.
+// window must agree, and a saved build must come back looking as it was saved. The mouse and
+// fingers take turns and cross each other, and after a drag that another pointer crossed only
+// what the drag held may have moved, and the next press must work.
 //
 // KASTRELL_RANDOM_ACTIONS sets how many actions each seed makes, KASTRELL_RANDOM_SEEDS how many
 // seeds there are, for a long run outside CI. With KASTRELL_JOURNEY_PICTURES set, a picture that
@@ -9,13 +11,18 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <set>
 
+#include "drawing/drawing_settings.h"
+#include "editing/player_input_new.h"
+#include "editing/selection_picks.h"
 #include "engine/core/png.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/gfx/screen.h"
+#include "engine/input/collider.h"
 #include "engine/platform/app_control.h"
 #include "engine/ui/ui_events.h"
 #include "model/catalogue/catalogue.h"
@@ -97,6 +104,8 @@ class RandomUser : public EditorFixture, public testing::WithParamInterface<Jour
         return ChangeScene();
       case 11:
         return CutShort();
+      case 12:
+        return CrossedDrag();
       default:
         return StepSeconds(Uniform(0, 1.5f));
     }
@@ -139,6 +148,78 @@ class RandomUser : public EditorFixture, public testing::WithParamInterface<Jour
     if (!isChecked || !IsInEditor()) return;
     EXPECT_TRUE(before.DifferingFrom(before.Retaken()).IsEmpty()) << "after action " << actions;
     EXPECT_EQ(CommandManager::Instance().Commands().size(), steps) << "after action " << actions;
+  }
+
+  /// A drag that another pointer crosses: a finger beside the mouse, the mouse beside a finger, or
+  /// the middle button, held from before, let go halfway. Now and then the mouse's release is lost
+  /// on the way, and the next press has to start afresh.
+  void CrossedDrag() {
+    const Vec2 from = Target();
+    const Vec2 to = AnySpot();
+    const Vec2 beside = AnySpot();
+    const bool isChecked = IsInEditor() && !UiEvents::IsOverUi(from) && !Parts().IsUIopen();
+    const PartsSnapshot before = PartsSnapshot::OfAllParts();
+    StepSeconds(0.3f);
+    const int crossing = Below(3);
+    const bool byFinger = crossing == 1;
+    const auto moveTo = [&](Vec2 point) { byFinger ? TouchMove(point, 0) : MoveMouse(point); };
+    if (crossing == 2) Press(from, MouseButton::Middle);
+    byFinger ? TouchDown(from, 0) : Press(from);
+    moveTo((from + to) / 2.f);
+    if (crossing == 0) {
+      TouchDown(beside, 5);
+      TouchMove(beside + Vec2(30, 10), 5);
+      TouchUp(5);
+    } else if (crossing == 1) {
+      Click(beside);
+    } else {
+      Release(MouseButton::Middle);
+    }
+    moveTo(to);
+    const bool losesRelease = isChecked && !byFinger && OneIn(3);
+    if (!losesRelease) byFinger ? TouchUp(0) : Release();
+    if (!isChecked) return;
+    ExpectOnlyTheHeldMoved(before);
+    ExpectTheNextPressWorks(losesRelease);
+  }
+
+  /// A part that moved is one that the drag took along: the selection, or a group in it.
+  void ExpectOnlyTheHeldMoved(const PartsSnapshot& before) const {
+    for (const auto& entry : before.Entries()) {
+      if (!entry.part ||
+          glm::distance(entry.world.position, entry.part->transform.Position()) < 1e-3f)
+        continue;
+      SelectableUnit* unit = entry.part->Get<SelectableUnit>();
+      SelectableUnit* held = unit && unit->Holder() ? unit->Holder() : unit;
+      EXPECT_TRUE(held && Selection().IsSelected(Ref(held)))
+          << entry.part->name << " moved unasked, after action " << actions;
+    }
+  }
+
+  /// A click on a part in the select tool selects it. After a lost release the mouse clicks, as
+  /// the button it lost is the mouse's; the click drops the drag, so what it hits is known after
+  /// it.
+  void ExpectTheNextPressWorks(bool isAfterLostRelease) {
+    const auto& input = Find<PlayerInputNew>("PlayerInput");
+    const bool mayPick = input.IsSelectToolEnabled && Selection().DoSelectionBox &&
+                         !Parts().IsUIopen() && !DrawingSettings::Instance().IsDrawing();
+    std::optional<Vec2> spot;
+    for (const auto& unit : Selection().AvailableUnits) {
+      const Vec2 screen = ToScreen(unit->Owner().transform.Position());
+      if (Rect{Vec2(1), Vec2(Screen::Size()) - 1.f}.Contains(screen) &&
+          !UiEvents::IsOverUi(screen)) {
+        spot = screen;
+        break;
+      }
+    }
+    StepSeconds(0.3f);
+    const Vec2 at = spot.value_or(AnySpot());
+    GetParam().isTouch && !isAfterLostRelease ? Tap(at) : Click(at);
+    const Collider* hit = Collider::At(Camera::Main()->ScreenToWorld(at));
+    if (!mayPick || !spot || !hit || !IsInEditor()) return;
+    SelectableUnit* unit = UnitToSelect(&hit->Owner());
+    EXPECT_TRUE(unit && Selection().IsSelected(Ref(unit)))
+        << hit->Owner().name << " is not selected by a click, after action " << actions;
   }
 
   void PressSomeKey() {
@@ -229,7 +310,7 @@ class RandomUser : public EditorFixture, public testing::WithParamInterface<Jour
 
 TEST_P(RandomUser, NothingBreaks) {
   const int count = FromEnvironment("KASTRELL_RANDOM_ACTIONS", 150);
-  std::discrete_distribution<int> kinds({20, 14, 4, 4, 2, 10, 3, 2, 8, 2, 2, 5, 6});
+  std::discrete_distribution<int> kinds({20, 14, 4, 4, 2, 10, 3, 2, 8, 2, 2, 5, 5, 6});
   for (actions = 1; actions <= count && !HasFailure(); ++actions) {
     const int kind = kinds(random);
     SCOPED_TRACE(testing::Message() << "action " << actions << " of kind " << kind);

@@ -73,6 +73,19 @@ TEST_P(LayersPanelTest, RowsAndDrawingOrderAgreeAfterMovesAndDeletion) {
   EXPECT_EQ(Stack(), "CBA");
 }
 
+TEST_P(LayersPanelTest, ARowWhoseReleaseIsLostSettlesAtTheNextPress) {
+  const Vec2 from = ScreenPosition(Row(3));
+  const Vec2 to = ScreenPosition(Row(1));
+  Press(from);
+  for (int i = 1; i <= 15; ++i) MoveMouse(glm::mix(from, to, static_cast<float>(i) / 15));
+  // The release never comes: the window tells of the next press at once.
+  Press(to);
+  Release();
+  StepSeconds(0.3f);
+  EXPECT_FALSE(RectOf(Row(3)).isHeld);
+  EXPECT_EQ(Stack(), "ADBC");
+}
+
 TEST_P(LayersPanelTest, PressSelectsAndASecondOneGlidesToThePart) {
   Click(Row(1));
   EXPECT_THAT(Selection().SelectedUnits.ToList(), testing::ElementsAre(units[1]));

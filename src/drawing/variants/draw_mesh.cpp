@@ -28,7 +28,7 @@ void DrawMesh::FreeDrawMesh() {
     Begin(Owner());
   } else if (phase == Stroke::Phase::Held) {
     Log::Info(" MOUSE HELD DOWN ");
-    ribbon.Extend(Stroke::Pointer(), lineThickness);
+    ribbon.Extend(PointerWorldPoint(), lineThickness);
   }
 }
 
@@ -39,10 +39,10 @@ void DrawMesh::Update() {
     Begin(meshTemplate.Instantiate());
     Log::Info(" MESH CREATED: " + lastMeshObject->name);
   } else if (phase == Stroke::Phase::Held && lastMeshObject) {
-    ribbon.Extend(Stroke::Pointer(), lineThickness);
+    ribbon.Extend(PointerWorldPoint(), lineThickness);
   } else if (phase == Stroke::Phase::Released && lastMeshObject) {
     Log::Info(" MOUSE UP! ");
-    ribbon.End(Stroke::Pointer());
+    ribbon.End(PointerWorldPoint());
     OnEndDrawing();
     EnableSelectionDragBox();
   }
@@ -50,7 +50,7 @@ void DrawMesh::Update() {
 
 void DrawMesh::Begin(Object& target) {
   lastMeshObject = target;
-  ribbon.Begin(target, Stroke::Pointer());
+  ribbon.Begin(target, PointerWorldPoint());
   auto& renderer = *target.Get<MeshRenderer>();
   renderer.sortingOrder = ++lastSortingOrder;
   renderer.SetSharedMaterial(drawMeshMaterial);

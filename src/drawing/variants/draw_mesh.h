@@ -37,7 +37,7 @@ class DrawMesh final : public Component, public IDrawable {
 
   static inline Ref<DrawMesh> instance;
 
-  Stroke stroke;
+  Stroke stroke{*this};
   Ribbon ribbon;
   Ref<Object> lastMeshObject;
   int lastSortingOrder = 0;

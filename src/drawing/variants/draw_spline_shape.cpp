@@ -23,7 +23,7 @@ void DrawSplineShape::Update() {
 
   auto* line = shape ? shape->Get<LineRenderer>() : nullptr;
   if (phase != Stroke::Phase::Held || !line) return;
-  const Vec3 point = shape->transform.PointToLocal(Stroke::Pointer());
+  const Vec3 point = shape->transform.PointToLocal(PointerWorldPoint());
   if (line->points.empty() || glm::distance(line->points.back(), point) >= minimumVertexDistance)
     line->points.push_back(point);
 }
@@ -31,7 +31,7 @@ void DrawSplineShape::Update() {
 void DrawSplineShape::Begin() {
   shape = Object::Create("shape");
   shape->SetTag(Tags::part);
-  shape->transform.SetPosition(Stroke::Pointer());
+  shape->transform.SetPosition(PointerWorldPoint());
   auto& line = shape->Add<LineRenderer>();
   line.SetWidth(0.2f);
   line.loop = true;

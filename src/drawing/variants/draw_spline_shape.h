@@ -21,7 +21,7 @@ class DrawSplineShape final : public Component {
   void Update() override;
   void Begin();
 
-  Stroke stroke;
+  Stroke stroke{*this};
   Ref<Object> shape;
 };
 

@@ -40,7 +40,7 @@ void DrawSplineShapeRect::Update() {
     SetEnabled(false);
   } else if (stroke.IsUnderWay()) {
     std::vector<Vec3>& points = Ref(shape->Get<LineRenderer>())->points;
-    const Vec3 pointer = Stroke::Pointer();
+    const Vec3 pointer = PointerWorldPoint();
     points = DrawRect::Corners(phase == Stroke::Phase::Pressed ? pointer : points.at(0), pointer);
   }
 }

@@ -22,7 +22,7 @@ class DrawSplineShapeRect final : public Component {
   void OnStart() override;
   void Update() override;
 
-  Stroke stroke;
+  Stroke stroke{*this};
   Ref<Object> shape;
 };
 

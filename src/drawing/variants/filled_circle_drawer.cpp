@@ -24,10 +24,10 @@ void FilledCircleDrawer::OnStart() {
 }
 
 void FilledCircleDrawer::Update() {
-  if (stroke.Advance() == Stroke::Phase::Pressed) startPoint = Stroke::Pointer();
+  if (stroke.Advance() == Stroke::Phase::Pressed) startPoint = PointerWorldPoint();
   if (!stroke.IsUnderWay()) return;
   Get<MeshRenderer>()->mesh =
-      std::make_shared<Mesh>(Fan(glm::distance(startPoint, Stroke::Pointer())));
+      std::make_shared<Mesh>(Fan(glm::distance(startPoint, PointerWorldPoint())));
   GetTransform().SetPosition(startPoint);
 }
 

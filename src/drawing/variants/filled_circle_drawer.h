@@ -11,7 +11,7 @@ class FilledCircleDrawer final : public Component {
   void OnStart() override;
   void Update() override;
 
-  Stroke stroke;
+  Stroke stroke{*this};
   Vec3 startPoint{0};
 };
 

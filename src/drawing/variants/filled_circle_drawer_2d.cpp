@@ -21,10 +21,10 @@ Bitmap Disc(int size, float radius) {
 
 void FilledCircleDrawer2D::Update() {
   const Stroke::Phase phase = stroke.Advance();
-  if (phase == Stroke::Phase::Pressed) startPoint = Stroke::Pointer();
+  if (phase == Stroke::Phase::Pressed) startPoint = PointerWorldPoint();
   if (phase != Stroke::Phase::Held) return;
 
-  const float distance = glm::distance(startPoint, Stroke::Pointer());
+  const float distance = glm::distance(startPoint, PointerWorldPoint());
   const float visibleHeight = 2 * Camera::Main()->orthographicSize;
   const float radius = glm::min(distance / visibleHeight, 0.5f) * static_cast<float>(textureSize);
   Owner().GetOrAdd<SpriteRenderer>().sprite = {std::make_shared<Texture>(Disc(textureSize, radius)),

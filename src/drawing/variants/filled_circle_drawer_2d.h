@@ -13,7 +13,7 @@ class FilledCircleDrawer2D final : public Component {
  private:
   void Update() override;
 
-  Stroke stroke;
+  Stroke stroke{*this};
   Vec3 startPoint{0};
 };
 

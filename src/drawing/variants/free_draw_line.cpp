@@ -39,7 +39,7 @@ void FreeDrawLine::Draw() {
   if (phase == Stroke::Phase::Released) OnEndDrawing();
   if (phase != Stroke::Phase::Held) return;
   std::vector<Vec3>& points = Get<LineRenderer>()->points;
-  const Vec3 pointer = Stroke::Pointer();
+  const Vec3 pointer = PointerWorldPoint();
   if (points.empty() || glm::distance(points.back(), pointer) > 0.1f) points.push_back(pointer);
 }
 

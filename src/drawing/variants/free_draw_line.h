@@ -24,7 +24,7 @@ class FreeDrawLine final : public Component, public IDrawable {
   void Update() override;
   void Draw();
 
-  Stroke stroke;
+  Stroke stroke{*this};
   MaterialPtr clonedMaterial;
 };
 

@@ -3,11 +3,11 @@
 #include "drawing/stroke.h"
 #include "engine/core/log.h"
 #include "engine/gfx/line_renderer.h"
-#include "engine/input/input.h"
 
 namespace kastrell {
 
-/// The least free-hand tool: while the button is held, its object's line follows the pointer.
+/// The least free-hand tool: while the press it was handed is held, its object's line follows the
+/// pointer.
 class FreeDrawLineNew final : public Component {
  public:
   float minDistance = 0.1f;
@@ -19,8 +19,9 @@ class FreeDrawLineNew final : public Component {
   }
 
   void Update() override {
-    if (!Input::IsHeld(MouseButton::Left)) return;
-    const Vec3 pointer = Stroke::Pointer();
+    stroke.Advance();
+    if (!stroke.IsUnderWay()) return;
+    const Vec3 pointer = PointerWorldPoint();
     if (glm::distance(pointer, previousPosition) <= minDistance) return;
     if (previousPosition == GetTransform().Position()) {
       Log::Info(" ----------- PREVIOUS POSITION IS CURRENT POSITION ----------");
@@ -33,6 +34,7 @@ class FreeDrawLineNew final : public Component {
 
   std::vector<Vec3>& Points() const { return Ref(Get<LineRenderer>())->points; }
 
+  Stroke stroke{*this};
   Vec3 previousPosition{0};
 };
 

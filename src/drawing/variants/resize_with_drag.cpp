@@ -8,9 +8,9 @@ void ResizeWithDrag::Update() {
   const Stroke::Phase phase = stroke.Advance();
   if (!stroke.IsUnderWay()) return;
 
-  const Vec2 distance = Stroke::Pointer() - GetTransform().Position();
+  const Vec2 distance = PointerWorldPoint() - GetTransform().Position();
   if (phase == Stroke::Phase::Pressed) {
-    resizing = IsFirstBelow(Stroke::Pointer());
+    resizing = IsFirstBelow(PointerWorldPoint());
     startDistance = distance;
     startScale = GetTransform().LocalScale();
   }

@@ -11,7 +11,7 @@ class ResizeWithDrag final : public Component {
   void Update() override;
   bool IsFirstBelow(Vec2 point) const;
 
-  Stroke stroke;
+  Stroke stroke{*this};
   bool resizing = false;
   Vec2 startDistance{0};
   Vec2 startScale{1};

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editing/press_gesture.h"
 #include "editing/press_start.h"
+#include "engine/input/press_gesture.h"
 
 namespace kastrell {
 

@@ -1,9 +1,8 @@
 #include "engine/input/collider_pointer.h"
 
+#include "engine/core/component.h"
 #include "engine/core/guarded.h"
-#include "engine/gfx/camera.h"
-#include "engine/input/collider.h"
-#include "engine/input/input.h"
+#include "engine/input/world_pointer.h"
 
 namespace kastrell {
 namespace {
@@ -19,28 +18,10 @@ void Notify(const Ref<Object>& object, void (Handler::*callback)()) {
   }
 }
 
-Object* ObjectUnderPointer() {
-  const Camera* camera = Camera::Main();
-  if (!camera || !Input::HasPointer()) return nullptr;
-  const Collider* collider = Collider::At(camera->ScreenToWorld(Input::MousePosition()));
-  return collider ? &collider->Owner() : nullptr;
-}
-
 }  // namespace
 
 void ColliderPointer::Dispatch(bool isOverInterface) {
-  Hover(isOverInterface ? nullptr : ObjectUnderPointer());
-  if (Input::IsPressed(MouseButton::Left)) {
-    pressed = hovered;
-    Notify(pressed, &Handler::OnPointerPress);
-  } else if (Input::IsHeld(MouseButton::Left)) {
-    Notify(pressed, &Handler::OnPointerDrag);
-  } else {
-    Notify(std::exchange(pressed, nullptr), &Handler::OnPointerRelease);
-  }
-}
-
-void ColliderPointer::Hover(Object* target) {
+  Object* target = isOverInterface ? nullptr : ObjectUnderPointer();
   if (hovered != target) {
     Notify(std::exchange(hovered, target), &Handler::OnPointerExit);
     Notify(hovered, &Handler::OnPointerEnter);

@@ -5,19 +5,14 @@
 
 namespace kastrell {
 
-/// Implemented by a component that wants the pointer's doings on its object's colliders, which
-/// count as one. Only running components are called.
+/// Implemented by a component that wants to know when the pointer is over its object's colliders,
+/// which count as one. Only running components are called. Presses go through the PressOwner.
 class ColliderPointerHandler {
  public:
   virtual void OnPointerEnter() {}
   /// Every frame, that of entering included.
   virtual void OnPointerOver() {}
   virtual void OnPointerExit() {}
-  virtual void OnPointerPress() {}
-  /// Every frame after the press while the button is held, wherever the pointer is.
-  virtual void OnPointerDrag() {}
-  /// For the object that was pressed, wherever the pointer is.
-  virtual void OnPointerRelease() {}
 
  protected:
   ~ColliderPointerHandler() = default;
@@ -29,10 +24,7 @@ class ColliderPointer final : public Service<ColliderPointer> {
   void Dispatch(bool isOverInterface);
 
  private:
-  void Hover(Object* target);
-
   Ref<Object> hovered;
-  Ref<Object> pressed;
 };
 
 }  // namespace kastrell

@@ -35,15 +35,18 @@ void Input::Advance() {
 }
 
 bool Input::Apply(const MouseMoveEvent& event) {
-  if (!isFirstFingerDown) MovePointer(event.position, false);
+  cursorPosition = event.position;
+  if (!primaryFinger) MovePointer(event.position, false);
   return true;
 }
 
 bool Input::Apply(const MouseButtonEvent& event) {
-  if (isFirstFingerDown && event.button == MouseButton::Left) return true;
+  cursorPosition = event.position;
+  // A finger holds the left button: the mouse's own left waits for nothing and ends nothing.
+  if (primaryFinger && event.button == MouseButton::Left) return true;
   if (!IsReadyForButtonEdge()) return false;
-  MovePointer(event.position, false);
-  SetSwitch(Slot(event.button), event.isDown);
+  if (!primaryFinger) MovePointer(event.position, false);
+  SetButton(event.button, event.isDown);
   return true;
 }
 
@@ -78,21 +81,24 @@ bool Input::Apply(const TouchEvent& event) {
   touch->deltaPosition += event.position - touch->position;
   touch->position = event.position;
 
-  if (isFirstFingerDown && touch == touches.begin()) {
+  if (touch->finger == primaryFinger) {
     MovePointer(event.position, true);
-    isFirstFingerDown = !isLifting;
-    SetSwitch(Slot(MouseButton::Left), isFirstFingerDown);
+    if (isLifting) {
+      primaryFinger.reset();
+      SetButton(MouseButton::Left, false);
+    }
   }
   return true;
 }
 
 bool Input::BeginTouch(const TouchEvent& event) {
   if (std::ranges::count(touches, TouchPhase::Ended, &Touch::phase) > 0) return false;
-  if (touches.empty()) {
+  // The first finger takes the left button, unless the mouse holds it.
+  if (touches.empty() && !held[Slot(MouseButton::Left)]) {
     if (!IsReadyForButtonEdge()) return false;
     MovePointer(event.position, true);
-    isFirstFingerDown = true;
-    SetSwitch(Slot(MouseButton::Left), true);
+    primaryFinger = event.finger;
+    SetButton(MouseButton::Left, true);
   }
   touches.push_back({event.finger, TouchPhase::Began, event.position});
   return true;
@@ -102,7 +108,7 @@ bool Input::Apply(const FocusLostEvent& /*event*/) {
   if (pressed.any()) return false;
   released |= std::exchange(held, {});
   for (Touch& touch : touches) touch.phase = TouchPhase::Ended;
-  isFirstFingerDown = false;
+  primaryFinger.reset();
   return true;
 }
 
@@ -110,6 +116,17 @@ void Input::SetSwitch(size_t slot, bool isDown) {
   if (held[slot] == isDown) return;
   held[slot] = isDown;
   (isDown ? pressed : released)[slot] = true;
+}
+
+void Input::SetButton(MouseButton button, bool isDown) {
+  const size_t slot = Slot(button);
+  if (held[slot] == isDown) {
+    // A down while the button is thought held comes after a release that was lost: a new press.
+    // An up of a press that was never reported ends nothing.
+    if (isDown) pressed[slot] = true;
+    return;
+  }
+  SetSwitch(slot, isDown);
 }
 
 void Input::MovePointer(Vec2 position, bool isTouch) {

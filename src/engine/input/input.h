@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,17 @@ struct Touch {
 };
 
 /// This frame's mouse, touches and keys, in screen pixels. Events wait in a queue, and a frame
-/// takes only as many as it can show without losing a press or a release. The first finger is also
-/// the left button, and the mouse position follows it.
+/// takes only as many as it can show without losing a press or a release.
+///
+/// The left button is the primary button of whichever pointer pressed it: the mouse's, or the
+/// finger that touched while nothing held it. It belongs to that pointer up to its release, and
+/// the mouse position follows that pointer alone; other fingers are only listed in Touches.
 class Input final : public Service<Input> {
  public:
+  /// Where the primary pointer is: the finger that holds the left button, else the mouse.
   static Vec2 MousePosition() { return Instance().mousePosition; }
+  /// Where the mouse's own cursor is, whatever finger holds the left button.
+  static Vec2 CursorPosition() { return Instance().cursorPosition; }
   /// Notches; y is positive away from the user.
   static Vec2 WheelDelta() { return Instance().wheelDelta; }
   static bool IsMousePresent();
@@ -47,7 +54,8 @@ class Input final : public Service<Input> {
   /// False after a finger has lifted: the position then points at nothing.
   static bool HasPointer();
 
-  /// Went down in this frame.
+  /// Went down in this frame. A button that goes down while it is thought held has lost its release
+  /// on the way: it is pressed again all the same.
   static bool IsPressed(MouseButton button) { return Instance().pressed[Slot(button)]; }
   static bool IsPressed(Key key) { return Instance().pressed[Slot(key)]; }
   /// Is down; true in the frame of the press, false in that of the release.
@@ -60,8 +68,11 @@ class Input final : public Service<Input> {
 
   /// Oldest first. A finger that lifted is listed once more, as Ended.
   static const std::vector<Touch>& Touches() { return Instance().touches; }
-  /// A second finger is down, or lifted in this frame: the left button then belongs to no one.
-  static bool HasSecondFinger() { return Instance().touches.size() > 1; }
+  /// A finger holds the left button and another is down, or lifted in this frame: the left button
+  /// then belongs to no one. Fingers beside the mouse's press are no second finger.
+  static bool HasSecondFinger() {
+    return Instance().primaryFinger && Instance().touches.size() > 1;
+  }
   /// This frame's key presses, repeats and text in the order they came.
   static const std::vector<KeyStroke>& KeyStrokes() { return Instance().keyStrokes; }
 
@@ -88,6 +99,7 @@ class Input final : public Service<Input> {
 
   bool BeginTouch(const TouchEvent& event);
   void SetSwitch(size_t slot, bool isDown);
+  void SetButton(MouseButton button, bool isDown);
   void MovePointer(Vec2 position, bool isTouch);
   /// What was typed or dragged before a click has to be seen before it.
   bool IsReadyForButtonEdge() const { return keyStrokes.empty() && !hasDraggedThisFrame; }
@@ -98,11 +110,12 @@ class Input final : public Service<Input> {
   Switches pressed;
   Switches released;
   Vec2 mousePosition{-1};
+  Vec2 cursorPosition{-1};
   Vec2 wheelDelta{0};
   std::vector<Touch> touches;
   std::vector<KeyStroke> keyStrokes;
   bool isPointerTouch = false;
-  bool isFirstFingerDown = false;  ///< The front of `touches` holds the left button.
+  std::optional<std::int64_t> primaryFinger;  ///< The finger that holds the left button.
   bool hasDraggedThisFrame = false;
 };
 

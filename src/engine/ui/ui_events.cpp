@@ -71,7 +71,7 @@ void UiEvents::Dispatch() {
     self.Press();
   } else if (self.isPressOnUi) {
     self.Drag();
-    if (isReleased) self.Release();
+    if (isReleased) self.Release(true);
   }
   if (event.wheel != 0) {
     Tell(NearestTaker(event.hit.Get(), &PointerHandler::TakesWheel), &PointerHandler::OnWheel,
@@ -92,6 +92,8 @@ void UiEvents::Hover(Object* element) {
 }
 
 void UiEvents::Press() {
+  // A press while one is under way comes after a lost release: that one ends, with no click.
+  if (isPressOnUi) Release(false);
   event.pressPosition = event.position;
   event.delta = Vec2(0);
   isPressOnUi = static_cast<bool>(event.hit);
@@ -114,9 +116,10 @@ void UiEvents::Drag() {
   Tell(dragged, &PointerHandler::OnDrag, event);
 }
 
-void UiEvents::Release() {
+void UiEvents::Release(bool mayClick) {
   const bool wasDragging = std::exchange(isDragging, false);
-  const bool isClick = !wasDragging && pressed && event.hit && event.hit->IsInside(*pressed);
+  const bool isClick =
+      mayClick && !wasDragging && pressed && event.hit && event.hit->IsInside(*pressed);
   Tell(pressed, &PointerHandler::OnPointerRelease, event);
   if (isClick) Tell(pressed, &PointerHandler::OnPointerClick, event);
   if (wasDragging) Tell(dragged, &PointerHandler::OnDragEnd, event);

@@ -24,7 +24,7 @@ class UiEvents final : public Service<UiEvents> {
   void Hover(Object* element);
   void Press();
   void Drag();
-  void Release();
+  void Release(bool mayClick);
 
   PointerEvent event;
   std::vector<Ref<Object>> hovered;

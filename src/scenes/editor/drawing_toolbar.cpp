@@ -36,7 +36,6 @@ void AddDrawingToolbar(EditorLayout& layout) {
 
   auto& tools = bar.Add<DrawingTools>();
   tools.drawObjectManager = Object::Create("DrawObjectManager").Add<DrawObjectManager>();
-  tools.playerInput = layout.playerInput;
   tools.ColorPickerTemplate = ColorPickerTemplate();
 
   Button& draw = TextButton(bar, "Draw", Icon::Draw);

@@ -13,9 +13,6 @@ using ColliderTest = AppFixture;
 struct PointerRecorder final : Component, ColliderPointerHandler {
   void OnPointerEnter() override { calls += "enter "; }
   void OnPointerExit() override { calls += "exit "; }
-  void OnPointerPress() override { calls += "press "; }
-  void OnPointerDrag() override { calls += "drag "; }
-  void OnPointerRelease() override { calls += "release "; }
 
   std::string calls;
 };
@@ -52,7 +49,7 @@ TEST_F(ColliderTest, TheTopmostDrawnWinsAndAGroupCountsAsItsTopMember) {
   EXPECT_EQ(Collider::At({2, 0}), nullptr);
 }
 
-TEST_F(ColliderTest, ThePressedObjectFollowsThePointerToItsRelease) {
+TEST_F(ColliderTest, HoverFollowsThePointerAndALiftedFingerPointsAtNothing) {
   Object::Create("Camera").Add<Camera>();
   Object& handle = Object::Create("Handle");
   handle.Add<BoxCollider>();
@@ -61,11 +58,11 @@ TEST_F(ColliderTest, ThePressedObjectFollowsThePointerToItsRelease) {
   Press(ToScreen({0, 0}));
   MoveMouse(ToScreen({3, 0}));
   Release();
-  EXPECT_EQ(std::exchange(calls, ""), "enter press exit drag release ");
+  EXPECT_EQ(std::exchange(calls, ""), "enter exit ");
 
   Tap(ToScreen({0, 0}));
   Step();
-  EXPECT_EQ(calls, "enter press release exit ");
+  EXPECT_EQ(calls, "enter exit ");
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
-#include "editing/press_owner.h"
+#include "engine/input/press_owner.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "engine/input/input.h"
-#include "engine/ui/ui_events.h"
 
 namespace kastrell {
 
@@ -18,9 +17,9 @@ void PressOwner::Remove(const PressGesture& gesture) {
   std::erase_if(candidates, [&](const Candidate& each) { return each.gesture == &gesture; });
 }
 
-void PressOwner::Update() {
+void PressOwner::Update(bool isPressOnUi) {
   const bool isNew = Input::IsPressed(MouseButton::Left);
-  if (isNew) Begin();
+  if (isNew) Begin(isPressOnUi);
   if (!owner) return;
   if (Input::HasSecondFinger() || Input::IsPressed(Key::Escape)) return Cancel();
   if (!Input::IsHeld(MouseButton::Left)) return std::exchange(owner, nullptr)->Finish();
@@ -31,10 +30,11 @@ void PressOwner::Cancel() {
   if (PressGesture* held = std::exchange(owner, nullptr)) held->Cancel();
 }
 
-void PressOwner::Begin() {
-  // A release can be lost with the window's focus; the gesture it would have ended is dropped.
+void PressOwner::Begin(bool isPressOnUi) {
+  // A press while one is held comes after a lost release; the gesture it would have ended is
+  // dropped.
   Cancel();
-  if (UiEvents::IsPressOnUi() || Input::HasSecondFinger()) return;
+  if (isPressOnUi || Input::HasSecondFinger()) return;
   for (const Candidate& candidate : candidates) {
     if (candidate.gesture->Claim()) {
       owner = candidate.gesture;

@@ -1,22 +1,22 @@
-#include "panels/stroke_gesture.h"
+#include "drawing/stroke_gesture.h"
 
-#include "drawing/stroke.h"
+#include "engine/input/world_pointer.h"
 
 namespace kastrell {
 
 bool StrokeGesture::Claim() {
   tool = manager ? manager->WaitingTool() : nullptr;
-  if (tool) tool->PressStroke(Stroke::Pointer());
+  if (tool) tool->PressStroke(PointerWorldPoint());
   return static_cast<bool>(tool);
 }
 
 bool StrokeGesture::Move() {
-  if (tool) tool->MoveStroke(Stroke::Pointer());
+  if (tool) tool->MoveStroke(PointerWorldPoint());
   return true;
 }
 
 void StrokeGesture::Finish() {
-  if (tool) std::exchange(tool, nullptr)->FinishStroke(Stroke::Pointer());
+  if (tool) std::exchange(tool, nullptr)->FinishStroke(PointerWorldPoint());
 }
 
 void StrokeGesture::Cancel() {
