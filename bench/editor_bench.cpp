@@ -161,6 +161,7 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(PanFrame)->Apply(Sizes);
+BENCHMARK(PanFrame)->Arg(5000)->Arg(20000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(DragOne)->Apply(Sizes);
 BENCHMARK(DragAll)->Apply(Sizes);
 BENCHMARK(SelectAll)->Apply(Sizes);

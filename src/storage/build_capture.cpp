@@ -1,6 +1,8 @@
 #include "storage/build_capture.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/core/world.h"
@@ -16,6 +18,25 @@ namespace kastrell {
 namespace {
 
 using PartIndices = std::unordered_map<const Object*, size_t>;
+
+/// Gives parts of one style and tint one entry. Readers make each part a material of its own, so
+/// a shared entry reads as it always did.
+class StyleList {
+ public:
+  explicit StyleList(BuildRecord& build) : build(build) {}
+
+  size_t IndexOf(BuildRecord::Style style) {
+    const Color& color = style.color;
+    const auto key = std::tuple(style.id, color.r, color.g, color.b, color.a);
+    const auto [found, isNew] = indices.try_emplace(key, build.materials.size());
+    if (isNew) build.materials.push_back(std::move(style));
+    return found->second;
+  }
+
+ private:
+  BuildRecord& build;
+  std::map<std::tuple<std::string, float, float, float, float>, size_t> indices;
+};
 
 std::vector<const SelectableUnit*> UnitsBackToFront() {
   std::vector<const SelectableUnit*> units;
@@ -38,7 +59,7 @@ BuildRecord::Style StyleOf(const SelectableUnit& unit) {
           unit.Get<SpriteRenderer>() ? real->color : unit.Tint().value_or(real->color)};
 }
 
-void CapturePart(const SelectableUnit& unit, BuildRecord& build) {
+void CapturePart(const SelectableUnit& unit, BuildRecord& build, StyleList& styles) {
   const Object& object = unit.Owner();
   PartState state = PartState::Of(object);
   BuildRecord::Part part{.entry = unit.GetWeaponPartScript()->weaponPartSO->id,
@@ -47,8 +68,7 @@ void CapturePart(const SelectableUnit& unit, BuildRecord& build) {
                          .sortingOrder = unit.GetRenderer()->sortingOrder,
                          .state = {state}};
   // The style is saved as it is, not as an x-ray shows it.
-  part.state.material = build.materials.size();
-  build.materials.push_back(StyleOf(unit));
+  part.state.material = styles.IndexOf(StyleOf(unit));
   if (state.linePoints) {
     build.lines.push_back(
         {build.parts.size(), std::move(*state.linePoints), object.name, object.Id()});
@@ -82,9 +102,10 @@ std::vector<BuildRecord::Member> CaptureMembers(const Object& parent, const Part
 BuildRecord CaptureBuild() {
   BuildRecord build;
   PartIndices indices;
+  StyleList styles(build);
   for (const SelectableUnit* unit : UnitsBackToFront()) {
     indices[&unit->Owner()] = build.parts.size();
-    CapturePart(*unit, build);
+    CapturePart(*unit, build, styles);
   }
   if (const Object* container = World::FindWithTag(Tags::partContainer)) {
     CaptureMembers(*container, indices, build);

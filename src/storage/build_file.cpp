@@ -8,6 +8,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/store/json.h"
+#include "engine/store/json_tape.h"
 #include "model/constants.h"
 
 namespace kastrell {
@@ -152,41 +153,46 @@ struct Writer {
   }
 };
 
+/// Reads from a tape, which spares a large build an allocation for each of its values.
 struct Reader {
-  static void Read(const Json& json, bool& value) { value = json.get<bool>(); }
-  static void Read(const Json& json, std::string& value) { value = json.get<std::string>(); }
+  using Value = JsonTape::Value;
 
-  static void Read(const Json& json, float& value) {
-    const auto number = json.get<double>();
+  static void Read(const Value& json, bool& value) { value = json.Bool(); }
+  static void Read(const Value& json, std::string& value) { value = json.Text(); }
+
+  static void Read(const Value& json, float& value) {
+    const auto number = json.Number();
     Require(std::abs(number) <= std::numeric_limits<float>::max(), "A number is out of range");
     value = static_cast<float>(number);
   }
 
-  static void Read(const Json& json, int& value) {
-    RequireForm(json.is_number_integer(), "Expected a whole number");
-    Require(std::abs(json.get<double>()) <= std::numeric_limits<int>::max(),
+  static void Read(const Value& json, int& value) {
+    RequireForm(json.IsInteger(), "Expected a whole number");
+    Require(std::abs(json.Number()) <= std::numeric_limits<int>::max(),
             "A whole number is out of range");
-    value = json.get<int>();
+    value = static_cast<int>(json.Number());
   }
 
-  static void Read(const Json& json, size_t& index) {
-    RequireForm(json.is_number_unsigned(), "Expected an index");
-    index = json.get<size_t>();
+  static void Read(const Value& json, size_t& index) {
+    RequireForm(json.IsUnsigned(), "Expected an index");
+    index = json.Whole();
   }
 
   template <int N>
-  static void Read(const Json& json, glm::vec<N, float>& vector) {
-    RequireForm(json.is_array() && json.size() == N, "A vector has the wrong length");
-    for (int i = 0; i < N; ++i) Read(json[i], vector[i]);
+  static void Read(const Value& json, glm::vec<N, float>& vector) {
+    RequireForm(json.IsArray() && json.Size() == N, "A vector has the wrong length");
+    vector = glm::vec<N, float>(0);
+    int i = 0;
+    json.ForEach([&](const Value& each) { Read(each, vector[i++]); });
   }
 
-  static void Read(const Json& json, Color& color) {
+  static void Read(const Value& json, Color& color) {
     Vec4 channels;
     Read(json, channels);
     color = Color::FromVec4(channels);
   }
 
-  static void Read(const Json& json, Quat& turn) {
+  static void Read(const Value& json, Quat& turn) {
     Vec4 parts;
     Read(json, parts);
     Require(std::abs(glm::length(parts) - 1) < 0.1f, "A rotation is not of unit length");
@@ -194,26 +200,23 @@ struct Reader {
   }
 
   template <class T>
-  static void Read(const Json& json, std::optional<T>& value) {
-    if (json.is_null()) return;
+  static void Read(const Value& json, std::optional<T>& value) {
+    if (json.IsNull()) return;
     value = T{};
     Read(json, *value);
   }
 
   template <class T>
-  static void Read(const Json& json, std::vector<T>& list) {
-    RequireForm(json.is_array(), "Expected a list");
-    for (const Json& each : json) Read(each, list.emplace_back());
+  static void Read(const Value& json, std::vector<T>& list) {
+    RequireForm(json.IsArray(), "Expected a list");
+    list.reserve(list.size() + json.Size());
+    json.ForEach([&list](const Value& each) { Read(each, list.emplace_back()); });
   }
 
   template <class T>
-  static void Read(const Json& json, T& record) {
-    RequireForm(json.is_object(), "Expected a record");
-    const Json absent;
-    Fields(record, [&](const char* key, auto& value) {
-      const auto found = json.find(key);
-      Read(found == json.end() ? absent : *found, value);
-    });
+  static void Read(const Value& json, T& record) {
+    RequireForm(json.IsObject(), "Expected a record");
+    Fields(record, [&json](const char* key, auto& value) { Read(json.Member(key), value); });
   }
 };
 
@@ -273,18 +276,20 @@ void Lists(BuildRecord& build, auto list) {
   list(Constants::WeaponBuildTag, build.parts);
 }
 
-BuildRecord ReadBuild(const Json& file) {
+BuildRecord ReadBuild(const JsonTape::Value& file) {
+  RequireForm(file.IsObject(), "Expected a record");
   int version = 0;
-  Reader::Read(file.at("version"), version);
+  Reader::Read(file.Member("version"), version);
   Require(version <= formatVersion, "This build was saved by a newer version of Kastrell");
   Require(version > 0, "The format version is unknown");
 
   BuildRecord build;
-  if (file.contains(Constants::GroupedObjectTag)) {
-    Reader::Read(file.at(Constants::GroupedObjectTag), build.groups);
+  if (const auto groups = file.Member(Constants::GroupedObjectTag); !groups.IsNull()) {
+    Reader::Read(groups, build.groups);
   }
   Lists(build, [&](const std::string& key, auto& list) {
-    file.contains(key) ? Reader::Read(file.at(key), list) : build.missingKeys.push_back(key);
+    const auto found = file.Member(key);
+    found.IsNull() ? build.missingKeys.push_back(key) : Reader::Read(found, list);
   });
   return build;
 }
@@ -292,13 +297,9 @@ BuildRecord ReadBuild(const Json& file) {
 }  // namespace
 
 BuildRecord ParseBuild(std::string_view bytes) {
-  try {
-    BuildRecord build = ReadBuild(ParseJson(bytes));
-    Check(build);
-    return build;
-  } catch (const Json::exception& error) {
-    throw FileError(FileError::Kind::Malformed, error.what());
-  }
+  BuildRecord build = ReadBuild(JsonTape::Parse(bytes).Root());
+  Check(build);
+  return build;
 }
 
 std::string EncodeBuild(BuildRecord build) {

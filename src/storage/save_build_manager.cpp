@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/errors.h"
@@ -150,7 +151,9 @@ void SaveBuildManager::WriteBuild(const std::string& name) {
   const BuildRecord build = CaptureBuild();
   DataFiles::WriteBytes(BuildPath(name), EncodeBuild(build));
   InstancesSavedCount = static_cast<int>(build.parts.size());
-  MaterialsSavedCount = static_cast<int>(build.materials.size());
+  // Parts of one style share an entry; the count stays one a part, as the server has always had it.
+  MaterialsSavedCount = static_cast<int>(std::ranges::count_if(
+      build.parts, [](const auto& part) { return part.state.material.has_value(); }));
 }
 
 Task SaveBuildManager::CloudUploadSaveFile(std::string name,

@@ -55,6 +55,32 @@ TEST_F(CoreTest, ComponentLivesThroughItsHooksAndItsReferencesNoticeTheEnd) {
   EXPECT_THROW(Ref<Diary>()->Owner(), MissingReferenceError);
 }
 
+TEST_F(CoreTest, DestroyedTreesLeaveTheTagsOfTheRestInTheirOrder) {
+  // Shelves of books, every other one switched off, and a loose book between them.
+  std::vector<Object*> shelves;
+  std::vector<Object*> kept;
+  for (int i = 0; i < 3; ++i) {
+    Object& shelf = Object::Create("Shelf " + std::to_string(i));
+    shelf.SetTag("Shelf");
+    shelves.push_back(&shelf);
+    for (int j = 0; j < 4; ++j) {
+      Object& book = Object::Create("Book", &shelf);
+      book.SetTag("Book");
+      book.SetActive(j % 2 == 0);
+      if (i == 1 && j % 2 == 0) kept.push_back(&book);
+    }
+    Object& loose = Object::Create("Loose");
+    loose.SetTag("Book");
+    kept.push_back(&loose);
+  }
+  shelves[0]->DestroyNow();
+  shelves[2]->Destroy();
+  Step();
+
+  EXPECT_EQ(World::FindAllWithTag("Book"), kept);
+  EXPECT_EQ(World::FindAllWithTag("Shelf"), std::vector{shelves[1]});
+}
+
 TEST_F(CoreTest, TaskWaitsForAnotherAndEndsWithItsComponent) {
   Lines lines;
   Diary& diary = MakeDiary(lines);

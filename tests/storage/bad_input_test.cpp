@@ -60,6 +60,20 @@ const std::vector<BadFile>& BadFiles() {
       {"a number of the wrong type",
        [](const Json& file) { return Changed(file, P("/weapon/0/sortingOrder"), "front"); },
        malformed},
+      {"a flag of the wrong type",
+       [](const Json& file) { return Changed(file, P("/weapon/0/sprite/flipX"), "yes"); },
+       malformed},
+      {"a name of the wrong type",
+       [](const Json& file) { return Changed(file, P("/weapon/0/name"), 5); }, malformed},
+      {"a negative index",
+       [](const Json& file) { return Changed(file, P("/weapon/0/material"), -1); }, malformed},
+      {"no record", [](const Json&) { return std::string("[]"); }, malformed},
+      {"no version",
+       [](Json file) {
+         file.erase("version");
+         return file.dump();
+       },
+       malformed},
       {"deeply nested", [](const Json&) { return std::string(100000, '['); }, malformed},
       {"groups nested too deeply", [](const Json& file) { return NestedGroups(file, 600); },
        invalid},

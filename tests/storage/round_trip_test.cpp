@@ -194,6 +194,47 @@ TEST_F(RoundTripTest, TheFileIsVersionedJsonThatNamesEntriesByTheirIds) {
   EXPECT_EQ(file["groupedObjects"][0]["groupedUnits"].size(), 2);
 }
 
+TEST_F(RoundTripTest, PartsOfOneStyleShareAnEntryAndAnOlderFileOfOneEachStillReads) {
+  const std::array<std::pair<std::string_view, Color>, 3> styles = {
+      std::pair{"default", Color::white},
+      {"woodland", Color::Rgb(0xC08040)},
+      {"desert", Color::Rgb(0x4080C0)}};
+  for (int i = 0; i < 9; ++i) {
+    const auto& [style, tint] = styles[i % styles.size()];
+    Style(Place(i % 2 ? "curved_mag" : "pistol_grip", {-12.f + 3.f * i, 0}), style, tint);
+  }
+  const auto states = States();
+  const Bitmap look = Look();
+  SaveAs("Alike");
+
+  Json file = FileOf("Alike");
+  ASSERT_EQ(file["materials"].size(), styles.size());
+  for (size_t i = 0; i < file["weapon"].size(); ++i) {
+    const Json& entry = file["materials"][file["weapon"][i]["material"].get<size_t>()];
+    EXPECT_EQ(entry["style"], styles[i % styles.size()].first) << i;
+  }
+  // As older versions wrote it: an entry for each part.
+  Json older = file;
+  older["materials"] = Json::array();
+  for (Json& part : older["weapon"]) {
+    older["materials"].push_back(file["materials"][part["material"].get<size_t>()]);
+    part["material"] = older["materials"].size() - 1;
+  }
+  WriteDataFile(BuildPath("Older"), older.dump());
+
+  for (const std::string name : {"Alike", "Older"}) {
+    SCOPED_TRACE(name);
+    Reopen(name);
+    EXPECT_EQ(States(), states);
+    EXPECT_EQ(DifferingPixels(Look(), look), 0);
+    // Each part has a material of its own, shared entry or not.
+    SelectableUnit& first = Made("pistol_grip");
+    const Color before = Made("curved_mag").RealMaterial()->color;
+    Style(first, "woodland", Color::Rgb(0x102030));
+    EXPECT_EQ(Made("curved_mag").RealMaterial()->color, before);
+  }
+}
+
 TEST_F(RoundTripTest, AnOverwrittenFileHoldsTheNewBuildOnly) {
   Group({Place("pistol_grip"), Place("curved_mag", {4, 0})});
   Draw(ShapeKind::FreeDraw, {2, -6}, {6, -8});

@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/guarded.h"
 #include "engine/core/scheduler.h"
@@ -115,11 +116,25 @@ void World::RemoveFromTagIndex(const Object& object) {
   if (!object.tag.empty()) std::erase(tagIndex[object.tag], &object);
 }
 
+void World::DropInactiveFromTagIndex(const std::vector<Object*>& objects) {
+  std::set<std::string_view> tags;
+  for (const Object* object : objects) {
+    if (!object->tag.empty()) tags.insert(object->tag);
+  }
+  for (const std::string_view tag : tags) {
+    if (const auto found = tagIndex.find(tag); found != tagIndex.end()) {
+      std::erase_if(found->second, [](const Object* each) { return !each->isActive; });
+    }
+  }
+}
+
 void World::DestroyTrees(const std::vector<Object*>& tops) {
   // Everything stops listening before the first hook runs, and stays reachable until the last has.
   std::vector<Object*> ending;
   std::vector<Component*> parts;
   for (Object* top : tops) MarkEnding(*top, ending, parts);
+  // One pass a tag: erasing the objects one by one would cost a scene's end the square of its size.
+  DropInactiveFromTagIndex(ending);
   for (Component* component : parts) component->End();
   for (Component* component : parts) component->SetLife(Trackable::Life::Gone);
 
@@ -134,7 +149,7 @@ void World::MarkEnding(Object& object, std::vector<Object*>& ending,
                        std::vector<Component*>& parts) {
   if (!object.IsAlive()) return;
   object.SetLife(Trackable::Life::Ending);
-  if (std::exchange(object.isActive, false)) RemoveFromTagIndex(object);
+  object.isActive = false;
   ending.push_back(&object);
   for (const auto& slot : object.components) {
     if (!slot.component->IsAlive()) continue;

@@ -42,6 +42,8 @@ class World final : public Service<World> {
   std::span<Object* const> Tagged(std::string_view tag) const;
   void AddToTagIndex(Object& object);
   void RemoveFromTagIndex(const Object& object);
+  /// Of the tags that `objects` carry, drops every object that is no longer active.
+  void DropInactiveFromTagIndex(const std::vector<Object*>& objects);
 
   void DestroyTrees(const std::vector<Object*>& tops);
   void MarkEnding(Object& object, std::vector<Object*>& ending, std::vector<Component*>& parts);

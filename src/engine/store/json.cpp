@@ -11,7 +11,6 @@ namespace {
 
 constexpr int maxDepth = 256;
 
-/// Copying and writing JSON recurse, so endless nesting would overflow the stack.
 bool IsNestedTooDeeply(std::string_view text) {
   int depth = 0;
   bool isInString = false;
@@ -32,10 +31,14 @@ bool IsNestedTooDeeply(std::string_view text) {
 
 }  // namespace
 
-Json ParseJson(std::string_view text) {
+void RequireSensibleNesting(std::string_view text) {
   if (IsNestedTooDeeply(text)) {
     throw FileError(FileError::Kind::Malformed, "The data is nested too deeply");
   }
+}
+
+Json ParseJson(std::string_view text) {
+  RequireSensibleNesting(text);
   try {
     return Json::parse(text);
   } catch (const Json::exception& error) {

@@ -14,6 +14,10 @@ using Json = nlohmann::ordered_json;
 /// Throws a FileError of kind Malformed for bad syntax, absurd nesting or a number out of range.
 [[nodiscard]] Json ParseJson(std::string_view text);
 
+/// Copying and writing JSON recurse, so endless nesting would overflow the stack. Throws a
+/// FileError of kind Malformed for nesting beyond 256 levels.
+void RequireSensibleNesting(std::string_view text);
+
 /// Throws a FileError of kind Malformed for anything but a number that fits a float.
 [[nodiscard]] float ToFloat(const Json& json);
 

@@ -5,6 +5,7 @@
 #include "engine/core/errors.h"
 #include "engine/store/data_files.h"
 #include "engine/store/folders.h"
+#include "engine/store/json_tape.h"
 #include "engine/store/key_value_file.h"
 #include "engine/store/preferences.h"
 #include "engine/store/safe_writer.h"
@@ -152,6 +153,39 @@ TEST_F(StoreTest, DamageIsAnErrorOfItsOwnKind) {
         << content.substr(0, 40);
   }
   EXPECT_THAT([] { return KeyValueFile::Load("missing"); }, FailsWith(Kind::InputOutput));
+}
+
+TEST(JsonTapeTest, ReadsWhatADocumentHoldsAndRefusesWhatItDoesNot) {
+  const JsonTape tape = JsonTape::Parse(
+      R"({"a": [1, -2, 2.5, [3, [4]], {"b": true}], "t": "first", "n": null, "t": "last"})");
+  const JsonTape::Value root = tape.Root();
+  ASSERT_TRUE(root.IsObject());
+  EXPECT_EQ(root.Size(), 4);
+  EXPECT_EQ(root.Member("t").Text(), "last");
+  EXPECT_TRUE(root.Member("n").IsNull());
+  EXPECT_TRUE(root.Member("absent").IsNull());
+
+  // Each element is visited once, past whatever the one before it holds.
+  std::vector<std::string> seen;
+  root.Member("a").ForEach([&](const JsonTape::Value& each) {
+    const std::string kind = each.IsUnsigned()  ? "whole " + std::to_string(each.Whole())
+                             : each.IsInteger() ? "negative"
+                             : each.IsArray()   ? "list of " + std::to_string(each.Size())
+                             : each.IsObject()  ? std::string(each.Member("b").Bool() ? "b" : "")
+                                                : "number " + std::to_string(each.Number());
+    seen.push_back(kind);
+  });
+  EXPECT_THAT(seen, ElementsAre("whole 1", "negative", "number 2.500000", "list of 2", "b"));
+  const JsonTape escaped = JsonTape::Parse(R"(["q\"\u00e9"])");
+  escaped.Root().ForEach(
+      [](const JsonTape::Value& text) { EXPECT_EQ(text.Text(), "q\"\xc3\xa9"); });
+  EXPECT_THAT([&] { (void)root.Member("a").Text(); }, FailsWith(Kind::Malformed));
+  EXPECT_THAT([&] { (void)root.Member("t").Number(); }, FailsWith(Kind::Malformed));
+
+  for (const std::string_view bad : {"", "[1,", "{\"a\" 1}", "[1e999]", "[\"\\x\"]", "{} {}"}) {
+    EXPECT_THAT([&] { (void)JsonTape::Parse(bad); }, FailsWith(Kind::Malformed)) << bad;
+  }
+  EXPECT_THAT([] { (void)JsonTape::Parse(std::string(300, '[')); }, FailsWith(Kind::Malformed));
 }
 
 TEST_F(StoreTest, PreferencesRecoverFromDamageAndOutlastTheRun) {
