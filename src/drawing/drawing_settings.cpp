@@ -1,5 +1,6 @@
 #include "drawing/drawing_settings.h"
 
+#include "model/part_state.h"
 #include "model/selection_manager.h"
 
 namespace kastrell {
@@ -10,7 +11,7 @@ void DrawingSettings::SetDrawingColor(Color value) {
 }
 
 void DrawingSettings::SetLineWidth(float value) {
-  if (!std::isfinite(value)) return;
+  if (!IsSettableWidth(value)) return;
   lineWidth = value;
   OnLineWidthChange.Raise();
 }

@@ -14,7 +14,7 @@ class DrawingSettings final : public Service<DrawingSettings> {
 
   Color DrawingColor() const { return drawingColor; }
   void SetDrawingColor(Color value);
-  /// World units, without bounds.
+  /// World units. Ignores a width that is not IsSettableWidth.
   float LineWidth() const { return lineWidth; }
   void SetLineWidth(float value);
   bool IsDrawing() const { return isDrawing; }

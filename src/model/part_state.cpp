@@ -1,5 +1,7 @@
 #include "model/part_state.h"
 
+#include <cmath>
+
 #include "engine/gfx/line_renderer.h"
 #include "engine/gfx/mesh_renderer.h"
 #include "engine/gfx/sprite_renderer.h"
@@ -11,6 +13,11 @@
 #include "model/i_drawable.h"
 
 namespace kastrell {
+
+bool IsSettableWidth(float width) {
+  constexpr float widest = 1e14f;
+  return std::abs(width) <= widest;  // Also false for NaN.
+}
 
 std::optional<PartLook::Mechanism> PartLook::Mechanism::Of(const Object& part) {
   if (const auto* bolt = part.Get<Bolt>()) return {{bolt->isOpen}};

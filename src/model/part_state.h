@@ -67,6 +67,10 @@ struct PartLook {
   bool operator==(const PartLook&) const = default;
 };
 
+/// Whether a line or a stroke can have this width: the drawing toolbar's field holds sixteen digits
+/// of hundredths, so nothing it sets is wider either way, and nothing else sets a width.
+[[nodiscard]] bool IsSettableWidth(float width);
+
 /// A part's look with its mesh and its material, held by value on the canvas and as indices
 /// into the file's tables in a saved build.
 template <class MeshHeld, class MaterialHeld>

@@ -17,6 +17,8 @@ namespace {
 constexpr int formatVersion = 1;
 /// The scene tree is walked recursively, so a file must not decide how deep the stack gets.
 constexpr int maxGroupDepth = 500;
+/// How far from 1 the length of a unit quaternion strays in float arithmetic.
+constexpr float unitRounding = 1e-6f;
 
 void Require(bool condition, const char* complaint,
              FileError::Kind kind = FileError::Kind::InvalidArgument) {
@@ -195,7 +197,11 @@ struct Reader {
   static void Read(const Value& json, Quat& turn) {
     Vec4 parts;
     Read(json, parts);
-    Require(std::abs(glm::length(parts) - 1) < 0.1f, "A rotation is not of unit length");
+    const float length = glm::length(parts);
+    Require(std::abs(length - 1) < 0.1f, "A rotation is not of unit length");
+    // Any other length would stretch the part as well as turn it. A turn that was saved whole is
+    // left as it is, so that it reads bit for bit.
+    if (std::abs(length - 1) > unitRounding) parts /= length;
     turn = Quat(parts.w, parts.x, parts.y, parts.z);
   }
 
@@ -254,11 +260,19 @@ void CheckGroups(const BuildRecord& build) {
   }
 }
 
+void CheckWidths(const PartLook& look) {
+  const bool isSettable = (!look.strokeWidth || IsSettableWidth(*look.strokeWidth)) &&
+                          (!look.line || (IsSettableWidth(look.line->startWidth) &&
+                                          IsSettableWidth(look.line->endWidth)));
+  Require(isSettable, "A width is beyond what the drawing toolbar can set");
+}
+
 void Check(const BuildRecord& build) {
   std::ranges::for_each(build.meshes, CheckMesh);
   std::vector<bool> isMeshTaken(build.meshes.size());
   for (const auto& part : build.parts) {
     const auto& state = part.state;
+    CheckWidths(state);
     CheckIndex(state.material, build.materials.size(), "material");
     CheckIndex(state.mesh, build.meshes.size(), "mesh");
     if (!state.mesh) continue;

@@ -23,6 +23,7 @@ TEST_F(DrawingSettingsTest, EveryWriteIsAnnouncedAndOnlyANumberIsAWidth) {
   settings.SetLineWidth(-3);
   settings.SetLineWidth(std::numeric_limits<float>::quiet_NaN());
   settings.SetLineWidth(std::numeric_limits<float>::infinity());
+  settings.SetLineWidth(1e30f);  // Wider than the toolbar can type.
   EXPECT_EQ(colours, 2);
   EXPECT_EQ(widths, 2);
   EXPECT_EQ(settings.LineWidth(), -3);

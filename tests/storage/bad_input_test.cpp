@@ -17,12 +17,25 @@ constexpr std::string_view corrupted = "Save file is corrupted!";
 
 struct BadFile {
   std::string what;
-  std::function<std::string(const Json&)> damage;  ///< Of a sound file with one part and one mesh.
+  /// Of a sound file with a catalogue part, a free-hand stroke and a line.
+  std::function<std::string(const Json&)> damage;
   std::string_view logged;
 };
 
 std::string Changed(Json file, const Json::json_pointer& at, Json value) {
   file[at] = std::move(value);
+  return file.dump();
+}
+
+/// Changes `at` in the first part that has `field`.
+std::string ChangedPart(Json file, const std::string& field, const Json::json_pointer& at,
+                        Json value) {
+  for (Json& part : file["weapon"]) {
+    if (part.contains(field)) {
+      part[at] = std::move(value);
+      break;
+    }
+  }
   return file.dump();
 }
 
@@ -100,6 +113,17 @@ const std::vector<BadFile>& BadFiles() {
          return text;
        },
        malformed},
+      {"a turn far from unit length",
+       [](const Json& file) {
+         return Changed(file, P("/weapon/0/placement/rotation"), {0, 0, 0.6, 1});
+       },
+       invalid},
+      {"a stroke wider than the toolbar can set",
+       [](const Json& file) { return ChangedPart(file, "strokeWidth", P("/strokeWidth"), 1e38); },
+       invalid},
+      {"a line wider than the toolbar can set",
+       [](const Json& file) { return ChangedPart(file, "line", P("/line/endWidth"), -1e20); },
+       invalid},
       {"a newer format version", [](const Json& file) { return Changed(file, P("/version"), 2); },
        "This build was saved by a newer version of Kastrell"},
   };
@@ -119,6 +143,7 @@ class BadInputTest : public StorageFixture {
 TEST_F(BadInputTest, ADamagedFileIsRefusedWholeWithItsFixedText) {
   Place("curved_mag");
   Draw(ShapeKind::FreeDraw, {2, -6}, {6, -8});
+  Draw(ShapeKind::Line, {-6, -6}, {-2, -8});
   SaveAs("Sound");
   const Json sound = Json::parse(ReadDataFile(BuildPath("Sound")));
   AllowErrors();
@@ -131,8 +156,8 @@ TEST_F(BadInputTest, ADamagedFileIsRefusedWholeWithItsFixedText) {
     const size_t before = LogLines(bad.logged).size();
     LoadBad();
     EXPECT_EQ(LogLines(bad.logged).size(), before + 1);
-    EXPECT_EQ(PartCount(), 2);
-    EXPECT_EQ(InstanceRegistry::Instance().placedInstances.size(), 2);
+    EXPECT_EQ(PartCount(), 3);
+    EXPECT_EQ(InstanceRegistry::Instance().placedInstances.size(), 3);
     EXPECT_EQ(ReadDataFile(BuildPath("Bad")), bytes);
     // The window shows each text once, so only the first refusal is sure to open it.
     if (std::exchange(isFirst, false)) {
@@ -142,7 +167,7 @@ TEST_F(BadInputTest, ADamagedFileIsRefusedWholeWithItsFixedText) {
 
   WriteDataFile(BuildPath("Bad"), sound.dump());
   LoadBad();
-  EXPECT_EQ(PartCount(), 4) << "a sound file still loads afterwards";
+  EXPECT_EQ(PartCount(), 6) << "a sound file still loads afterwards";
 }
 
 }  // namespace

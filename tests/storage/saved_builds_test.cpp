@@ -1,15 +1,21 @@
 #include <fcntl.h>
+#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <map>
 
 #include "engine/core/png.h"
 #include "engine/core/scene_manager.h"
 #include "engine/store/data_files.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "model/instance_registry.h"
+#include "model/settings_manager.h"
+#include "model/theme_manager.h"
+#include "model/weapon_part.h"
 #include "panels/storage/load_build_manager.h"
 #include "storage/storage_fixture.h"
 
@@ -104,6 +110,74 @@ TEST_F(SavedBuildsTest, ListsTheFolderSearchesItAndOpensABuild) {
   EXPECT_EQ(GameManager::Instance().SaveFileToLoad, "abc");
   LoadScene(Constants::MainMenuSceneName);
   EXPECT_FALSE(GameManager::Instance().SaveFileToLoad);
+}
+
+TEST_F(SavedBuildsTest, ATurnOfNearlyUnitLengthInAFileTurnsWithoutStretching) {
+  using Json = nlohmann::ordered_json;
+  Place("curved_mag").GetTransform().SetEulerAngles({0, 0, 30});
+  PlaceWeapon({8, 0});
+  Place("folding_grip", {-8, 0});
+  SaveAs("Turned");
+  const std::string whole = ReadDataFile(BuildPath("Turned"));
+
+  // The lengths of a part's axes on the canvas, which a turn alone does not change.
+  const auto axes = [] {
+    std::map<std::string, Vec2> lengths;
+    for (const auto& object : InstanceRegistry::Instance().placedInstances) {
+      const Mat4& matrix = object->transform.WorldMatrix();
+      lengths[object->Get<WeaponPart>()->weaponPartSO->id] = {glm::length(Vec3(matrix[0])),
+                                                              glm::length(Vec3(matrix[1]))};
+    }
+    return lengths;
+  };
+  const auto expectAxes = [](const auto& lengths, const auto& expected) {
+    for (const auto& [id, length] : expected) {
+      EXPECT_NEAR(lengths.at(id).x, length.x, 1e-5f) << id;
+      EXPECT_NEAR(lengths.at(id).y, length.y, 1e-5f) << id;
+    }
+  };
+  const auto asSaved = axes();
+  const auto open = [this](const std::string& bytes) {
+    WriteDataFile(BuildPath("Turned"), bytes);
+    Restart();
+    OpenScreen();
+    Choose(Row("Turned"), "Load");
+    ASSERT_TRUE(StepUntil([] { return IsShown("Save"); }));
+  };
+
+  open(whole);
+  Selection().DeselectAll();
+  Step();
+  SaveAs("Turned");
+  EXPECT_EQ(ReadDataFile(BuildPath("Turned")), whole) << "a whole build reads bit for bit";
+
+  Json file = Json::parse(whole);
+  for (Json& part : file["weapon"]) {
+    for (Json& number : part["placement"]["rotation"]) number = number.get<float>() * 1.04f;
+    // A cover open and a grip folded, each remembering a turn a little short of unit length.
+    if (part.contains("mechanism") && part["weaponPartSO"] != "rifle_bolt") {
+      part["mechanism"] = {{"isOpen", true}, {"defaultRotation", {0, 0, 0.15f, 0.93f}}};
+    }
+  }
+  open(file.dump());
+  expectAxes(axes(), asSaved);
+  for (const auto& object : std::vector(InstanceRegistry::Instance().placedInstances)) {
+    if (!object->Get<WeaponPart>()->weaponPartSO->id.ends_with("bolt"))
+      Parts().WorkMovingPart(*object);
+  }
+  expectAxes(axes(), asSaved);
+}
+
+TEST_F(SavedBuildsTest, ShowsTheStoredPaletteFromTheFirstFrameOfARun) {
+  SaveMagazines("Dark", 1);
+  SettingsManager& settings = SettingsManager::Instance();
+  settings.SetIsLightMode(false);
+  settings.SetIsDarkMode(true);
+  settings.SaveSettings();
+  Restart();
+  LoadScene(Constants::LoadBuildSceneName);
+  const Rect header = ScreenRect(Find("Header"));
+  EXPECT_EQ(Pixel({header.Center().x, header.min.y + 4}), ThemeManager::Dark.header);
 }
 
 TEST_F(SavedBuildsTest, ShowsEachDateInUtc) {

@@ -50,7 +50,8 @@ class LoopbackHttpClient final : public CurlHttpClient {
   explicit LoopbackHttpClient(std::vector<std::string>& blockedUrls) : blockedUrls(blockedUrls) {}
 
   void Start(const WebRequest& request, std::weak_ptr<WebResponse> response) override {
-    if (request.url.starts_with("http://127.0.0.1:")) {
+    if (request.url.starts_with("http://127.0.0.1:") ||
+        request.url.starts_with("http://localhost:")) {
       CurlHttpClient::Start(request, std::move(response));
     } else {
       blockedUrls.push_back(request.url);

@@ -23,7 +23,7 @@ namespace kastrell {
 
 /// Runs the application off screen on real OpenGL, with a temporary data folder and a fixed time
 /// step. A run starts with no scene loaded. A logged error fails the test unless ExpectError or
-/// AllowErrors announced it, and requests to anything but 127.0.0.1 fail to connect.
+/// AllowErrors announced it, and requests to anything but 127.0.0.1 or localhost fail to connect.
 ///
 /// Positions are screen pixels from the lower left. Every input helper steps frames until its
 /// events have been handled.

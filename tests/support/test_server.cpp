@@ -49,6 +49,15 @@ TestServer::Request ReadPost(const httplib::Request& request, const httplib::Con
   return post;
 }
 
+/// The library lets a second server share a port, which would take half of the first one's
+/// requests.
+void ShareNoPort(httplib::Server& server) {
+  server.set_socket_options([](socket_t socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
+}
+
 }  // namespace
 
 struct TestServer::State {
@@ -90,7 +99,7 @@ const FormField& TestServer::Request::Field(const std::string& name) const {
   return *found;
 }
 
-TestServer::TestServer() : state(std::make_unique<State>()) {
+TestServer::TestServer(int port) : state(std::make_unique<State>()) {
   httplib::Server& server = state->server;
   server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
     state->Handle(Describe(request), response);
@@ -100,8 +109,15 @@ TestServer::TestServer() : state(std::make_unique<State>()) {
     state->Handle(ReadPost(request, read), response);
   });
   server.set_keep_alive_max_count(1);
-  state->port = server.bind_to_any_port("127.0.0.1");
-  if (state->port < 0) throw std::runtime_error("No port is free on loopback");
+  if (port == 0) {
+    state->port = server.bind_to_any_port("127.0.0.1");
+    if (state->port < 0) throw std::runtime_error("No port is free on loopback");
+  } else {
+    ShareNoPort(server);
+    if (!server.bind_to_port("127.0.0.1", port))
+      throw std::runtime_error("Port " + std::to_string(port) + " on loopback is taken");
+    state->port = port;
+  }
   state->listener = std::jthread([&server] { server.listen_after_bind(); });
   // A server that does not run yet would ignore being stopped.
   while (!server.is_running()) std::this_thread::yield();

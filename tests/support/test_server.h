@@ -24,7 +24,8 @@ class TestServer {
     const FormField& Field(const std::string& name) const;
   };
 
-  TestServer();
+  /// On a free port, or on `port` when it is given.
+  explicit TestServer(int port = 0);
   ~TestServer();
 
   /// "http://127.0.0.1:<port>" followed by `path`.

@@ -8,6 +8,8 @@
 #include <optional>
 #include <thread>
 
+#include "engine/core/text.h"
+
 namespace kastrell {
 namespace {
 
@@ -38,6 +40,13 @@ std::string UrlEncoded(const WebForm& form) {
   return body;
 }
 
+/// A host name as the name system compares it: in either case, and the same with or without the
+/// dot that ends a fully qualified name.
+std::string ComparableHost(std::string_view host) {
+  if (host.ends_with('.')) host.remove_suffix(1);
+  return ToUpper(host);
+}
+
 /// Scheme, host and port, or none for an address that does not parse.
 std::optional<std::string> OriginOf(const std::string& url) {
   const Handle<CURLU, curl_url_cleanup> parsed{curl_url()};
@@ -47,7 +56,7 @@ std::optional<std::string> OriginOf(const std::string& url) {
     char* text = nullptr;
     if (curl_url_get(parsed.get(), part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK)
       return std::nullopt;
-    origin.append(text).push_back('/');
+    origin.append(part == CURLUPART_HOST ? ComparableHost(text) : text).push_back('/');
     curl_free(text);
   }
   return origin;

@@ -1,5 +1,7 @@
 #include "engine/platform/web_request.h"
 
+#include <fmt/core.h>
+
 #include "support/app_fixture.h"
 #include "support/test_server.h"
 
@@ -72,6 +74,29 @@ TEST_F(WebRequestTest, RedirectsAreFollowedOnlyWithinTheSameServer) {
 
   EXPECT_EQ(Exchange(WebRequest::Get(server.Url("/loop"))).result, Result::HttpError);
   EXPECT_EQ(server.Requests("/loop").size(), 9) << "the first and eight redirects";
+}
+
+TEST_F(WebRequestTest, AHostNameNamesTheSameServerInAnyCaseAndWithItsFinalDot) {
+  const std::string port = server.Url().substr(server.Url().rfind(':'));
+  server.Answer("/new", 200, "arrived");
+  const std::pair<std::string, bool> redirects[] = {
+      {"LocalHost", true},
+      {"LOCALHOST.", true},  // Whether this name resolves is the machine's affair.
+      {"127.0.0.1", false},  // The same machine, but only by another name.
+  };
+  for (size_t i = 0; i < std::size(redirects); ++i) {
+    const auto& [host, isFollowed] = redirects[i];
+    SCOPED_TRACE(host);
+    const std::string path = "/moved" + std::to_string(i);
+    server.Redirect(path, 307, fmt::format("http://{}{}/new", host, port));
+    const WebResponse response = Exchange(WebRequest::PostForm(
+        fmt::format("http://localhost{}{}", port, path), {{"apiKey", "secret"}}));
+    EXPECT_EQ(response.error.find("another server") == std::string::npos, isFollowed)
+        << response.error;
+  }
+  const auto arrivals = server.Requests("/new");
+  ASSERT_FALSE(arrivals.empty());
+  EXPECT_EQ(arrivals[0].Field("apiKey").value, "secret");
 }
 
 TEST_F(WebRequestTest, ASilentServerHoldsUpNeitherFramesNorQuitting) {
