@@ -1,19 +1,13 @@
 #pragma once
 
-#include <optional>
-
-#include "engine/core/component.h"
-#include "model/i_interactable.h"
+#include "model/hinge.h"
 
 namespace kastrell {
 
 /// Flips open about its hinge.
-class DustCover final : public Component, public IInteractable {
+class DustCover final : public Hinge {
  public:
   bool isOpen = false;
-  /// The world rotation the cover had when it last opened, so that closing it keeps any turn
-  /// given to its weapon before then.
-  std::optional<Quat> defaultRotation;
 
   void Interact() override;
   bool IsOpen() const { return isOpen; }

@@ -11,14 +11,14 @@
 namespace kastrell {
 namespace {
 
-/// Set at the root and brought back, so that it holds under whatever parent the part has by now.
-void PlaceInWorld(Object& part, const Placement& world) {
-  Object* parent = part.Parent();
-  const int index = part.SiblingIndex();
-  part.SetParent(nullptr);
-  part.transform.SetLocal(world);
-  part.SetParentKeepingLook(parent);
-  part.SetSiblingIndex(index);
+/// Set at the root and brought back, so that it holds under whatever parent it has by now.
+void PlaceInWorld(Object& object, const Placement& world) {
+  Object* parent = object.Parent();
+  const int index = object.SiblingIndex();
+  object.SetParent(nullptr);
+  object.transform.SetLocal(world);
+  object.SetParentKeepingLook(parent);
+  object.SetSiblingIndex(index);
 }
 
 template <int N>
@@ -35,22 +35,39 @@ bool NearlyAlike(const Placement& a, const Placement& b) {
          Near(Vec2(a.shear), Vec2(b.shear)) && (Near(p, q) || Near(p, -q));
 }
 
+int Depth(const Object& object) {
+  int depth = 0;
+  for (const Object* above = object.Parent(); above; above = above->Parent()) ++depth;
+  return depth;
+}
+
+/// The groups that hold the units of `entries`, each once.
+std::vector<GroupedObject*> GroupsAbove(const std::vector<const PartsSnapshot::Entry*>& entries) {
+  std::vector<GroupedObject*> groups;
+  for (const auto* entry : entries) {
+    for (const Object* above = entry->object->Parent(); above; above = above->Parent()) {
+      auto* group = above->Get<GroupedObject>();
+      if (group && std::ranges::find(groups, group) == groups.end()) groups.push_back(group);
+    }
+  }
+  return groups;
+}
+
 }  // namespace
 
 bool PartsSnapshot::Entry::IsLike(const Entry& other) const {
-  return part == other.part && mechanism == other.mechanism && NearlyAlike(world, other.world);
+  return object == other.object && mechanism == other.mechanism && NearlyAlike(world, other.world);
 }
 
 PartsSnapshot PartsSnapshot::Of(const UnitList& units) {
   PartsSnapshot snapshot;
   snapshot.takenAfter = CommandManager::Instance().StepsRecorded();
-  std::unordered_set<const Object*> taken;
+  std::unordered_set<const SelectableUnit*> groups;
   for (const auto& unit : units) {
-    if (!unit) continue;
-    for (SelectableUnit* inTree : unit->Owner().GetAllInTree<SelectableUnit>()) {
-      Object& part = inTree->Owner();
-      if (!inTree->isGroupedHolder && !Tags::IsGroup(&part) && taken.insert(&part).second)
-        snapshot.entries.push_back(EntryOf(part));
+    // A gesture on a member may move its holders too.
+    if (!unit || !groups.insert(&unit->Outermost()).second) continue;
+    for (SelectableUnit* inTree : unit->Outermost().Owner().GetAllInTree<SelectableUnit>()) {
+      snapshot.entries.push_back(EntryOf(inTree->Owner()));
     }
   }
   return snapshot;
@@ -69,58 +86,59 @@ PartsSnapshot PartsSnapshot::OfAllParts() { return Of(World::FindAllWithTag(Tags
 PartsSnapshot PartsSnapshot::Retaken() const {
   PartsSnapshot now;
   for (const Entry& entry : entries) {
-    if (entry.part) now.entries.push_back(EntryOf(*entry.part));
+    if (entry.IsThere()) now.entries.push_back(EntryOf(*entry.object));
   }
   return now;
 }
 
 void PartsSnapshot::Restore() const {
+  std::vector<const Entry*> holders;
+  std::vector<const Entry*> parts;
   for (const Entry& entry : entries) {
-    if (!entry.part) continue;
-    PlaceInWorld(*entry.part, entry.world);
-    if (entry.mechanism) entry.mechanism->ApplyTo(*entry.part);
-  }
-  // The handles that undo rebuilds at once measure the groups.
-  std::vector<GroupedObject*> groups;
-  for (const Entry& entry : entries) {
-    for (const Object* above = entry.part ? entry.part->Parent() : nullptr; above;
-         above = above->Parent()) {
-      auto* group = above->Get<GroupedObject>();
-      if (group && std::ranges::find(groups, group) == groups.end()) groups.push_back(group);
+    if (!entry.IsThere()) continue;
+    if (!entry.object->Get<GroupedObject>()) {
+      parts.push_back(&entry);
+    } else if (Tags::IsGroup(entry.object.Get())) {
+      holders.push_back(&entry);
     }
   }
-  for (GroupedObject* group : groups) group->CatchUp();
+  std::ranges::stable_sort(holders, {}, [](const Entry* entry) { return Depth(*entry->object); });
+  std::vector<const Entry*> restored = std::move(holders);
+  restored.insert(restored.end(), parts.begin(), parts.end());
+  for (const Entry* entry : restored) {
+    PlaceInWorld(*entry->object, entry->world);
+    if (entry->mechanism) entry->mechanism->ApplyTo(*entry->object);
+  }
+  // The handles that undo rebuilds at once measure the groups.
+  for (GroupedObject* group : GroupsAbove(restored)) group->CatchUp();
 }
 
 PartsSnapshot PartsSnapshot::DifferingFrom(const PartsSnapshot& other) const {
   PartsSnapshot differing;
-  // A snapshot retaken lists its parts in the same order, so the same part is mostly the next one.
+  // A snapshot retaken lists its units in the same order, so the same unit is mostly the next one.
   size_t next = 0;
   for (const Entry& entry : entries) {
-    const auto samePart = [&](const Entry& e) { return e.part == entry.part; };
-    auto found = next < other.entries.size() && samePart(other.entries[next])
+    if (!entry.IsThere()) continue;
+    const auto sameUnit = [&](const Entry& e) { return e.object == entry.object; };
+    auto found = next < other.entries.size() && sameUnit(other.entries[next])
                      ? other.entries.begin() + static_cast<std::ptrdiff_t>(next)
-                     : std::ranges::find_if(other.entries, samePart);
+                     : std::ranges::find_if(other.entries, sameUnit);
     if (found == other.entries.end() || !found->IsLike(entry)) differing.entries.push_back(entry);
     if (found != other.entries.end()) next = static_cast<size_t>(found - other.entries.begin()) + 1;
   }
   return differing;
 }
 
-void PartsSnapshot::Drop(const Object& part) {
-  // A part already gone has nothing left to set either.
-  std::erase_if(entries, [&](const Entry& entry) { return !entry.part || entry.part == &part; });
-}
-
 void PartsSnapshot::Include(const PartsSnapshot& earlier) {
+  std::unordered_set<Ref<Object>> held;
+  for (const Entry& entry : entries) held.insert(entry.object);
   for (const Entry& entry : earlier.entries) {
-    const auto samePart = [&](const Entry& e) { return e.part == entry.part; };
-    if (entry.part && std::ranges::none_of(entries, samePart)) entries.push_back(entry);
+    if (entry.IsThere() && held.insert(entry.object).second) entries.push_back(entry);
   }
 }
 
-PartsSnapshot::Entry PartsSnapshot::EntryOf(Object& part) {
-  return {part, part.transform.PlacementUnder(nullptr), PartState::Mechanism::Of(part)};
+PartsSnapshot::Entry PartsSnapshot::EntryOf(Object& object) {
+  return {object, object.transform.PlacementUnder(nullptr), PartState::Mechanism::Of(object)};
 }
 
 }  // namespace kastrell

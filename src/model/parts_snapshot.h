@@ -9,37 +9,40 @@
 
 namespace kastrell {
 
-/// How a set of parts stand at one moment: each part's place in the world and the setting of its
-/// moving part. A gesture takes one when it begins, so that it can be put back or recorded as one
-/// step. Group holders are never in it, only the parts under them: a place in the world holds
-/// however the parts are grouped by the time it is set again.
+/// How a set of units stand at one moment: each part's and each group holder's place in the world,
+/// and the setting of a part's moving part. A gesture takes one when it begins, so that it can be
+/// put back or recorded as one step. Places in the world hold however the units are grouped by the
+/// time they are set again.
 class PartsSnapshot {
  public:
   struct Entry {
-    Ref<Object> part;
+    Ref<Object> object;
     Placement world;
     std::optional<PartState::Mechanism> mechanism;
 
     bool operator==(const Entry&) const = default;
-    /// The same part, standing as this one does but for the rounding of moving it about.
+    /// The same unit, standing as this one does but for the rounding of moving it about.
     [[nodiscard]] bool IsLike(const Entry& other) const;
+    /// Not gone, nor going.
+    [[nodiscard]] bool IsThere() const { return object && object->IsAlive(); }
   };
 
-  /// Every part in the tree of each unit; a holder stands for all of its parts.
+  /// Every unit in the group that each unit belongs to, holders and parts, each once.
   [[nodiscard]] static PartsSnapshot Of(const UnitList& units);
   [[nodiscard]] static PartsSnapshot Of(const std::vector<Object*>& parts);
-  /// Every part of the build.
+  /// Every part of the build, and every group holder.
   [[nodiscard]] static PartsSnapshot OfAllParts();
 
-  /// The same parts as they stand now. A part gone since is left out.
+  /// The same units as they stand now. A unit gone since is left out.
   [[nodiscard]] PartsSnapshot Retaken() const;
-  /// Sets every part still there as it was taken.
+  /// Sets every unit still there as it was taken: the holders first, the outer before the inner,
+  /// then the parts, so that each part lands where it stood whatever its holders did. A holder
+  /// that is no group any more is left as it is.
   void Restore() const;
-  /// Keeps only the entries that differ from the same part in `other`, beyond rounding.
+  /// Keeps only the entries of units still there that differ from the same unit in `other`,
+  /// beyond rounding.
   [[nodiscard]] PartsSnapshot DifferingFrom(const PartsSnapshot& other) const;
-  /// Forgets `part`, and any part gone already; the other parts' entries stay.
-  void Drop(const Object& part);
-  /// Takes in the entries of `earlier` for the parts that this one lacks.
+  /// Takes in the entries of `earlier` for the units that this one lacks.
   void Include(const PartsSnapshot& earlier);
 
   const std::vector<Entry>& Entries() const { return entries; }
@@ -48,7 +51,7 @@ class PartsSnapshot {
   int TakenAfter() const { return takenAfter; }
 
  private:
-  static Entry EntryOf(Object& part);
+  static Entry EntryOf(Object& object);
 
   std::vector<Entry> entries;
   int takenAfter = 0;

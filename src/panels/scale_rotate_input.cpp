@@ -5,6 +5,7 @@
 
 #include "editing/handles/transform_interactor.h"
 #include "engine/core/text.h"
+#include "engine/input/input.h"
 #include "model/commands/command_manager.h"
 #include "model/selection_manager.h"
 
@@ -83,9 +84,17 @@ void ScaleRotateInput::OnWake() {
   WireScale(scaleHeight, 1);
   WireRotation();
   for (const Controls* controls : {&scaleWidth, &scaleHeight, &rotation}) {
-    controls->inputField->OnEndEdit.Subscribe(*this, [this](const auto&) { entryStep = nullptr; });
+    controls->inputField->OnEndEdit.Subscribe(
+        *this, [](const auto&) { CommandManager::Instance().EndEntry(); });
   }
 }
+
+void ScaleRotateInput::Update() {
+  // What a press changed ends with it: what is typed after it is another entry.
+  if (Input::IsReleased(MouseButton::Left)) CommandManager::Instance().EndEntry();
+}
+
+void ScaleRotateInput::OnDisable() { CommandManager::Instance().EndEntry(); }
 
 void ScaleRotateInput::WireScale(const Controls& controls, int axis) {
   controls.inputField->OnValueChanged.Subscribe(
@@ -134,7 +143,7 @@ void ScaleRotateInput::PopulateProperties(const std::string& width, const std::s
 void ScaleRotateInput::OnScaleInputChanged(const Controls& controls, int axis) {
   const auto value = TakeEntry(controls, 1);
   if (!value) return;
-  ApplyEntry(controls, [&](Transform& transform) {
+  ApplyEntry([&](Transform& transform) {
     Vec3 scale = transform.LocalScale();
     scale[axis] = *value;
     transform.SetLocalScale(scale);
@@ -144,37 +153,23 @@ void ScaleRotateInput::OnScaleInputChanged(const Controls& controls, int axis) {
 void ScaleRotateInput::OnRotationInputChanged() {
   const auto value = TakeEntry(rotation, 0);
   if (!value) return;
-  ApplyEntry(rotation, [&](Transform& transform) {
+  ApplyEntry([&](Transform& transform) {
     transform.SetEulerAngles({Vec2(transform.EulerAngles()), *value});
   });
 }
 
-void ScaleRotateInput::ApplyEntry(const Controls& controls,
-                                  const std::function<void(Transform&)>& change) {
+void ScaleRotateInput::ApplyEntry(const std::function<void(Transform&)>& change) {
+  CommandManager& history = CommandManager::Instance();
+  // A press that begins now, such as that of a second slide, is another entry.
+  if (Input::IsPressed(MouseButton::Left)) history.EndEntry();
   const UnitList units = OutermostSelected();
-  PartsSnapshot before = PartsSnapshot::Of(units);
+  const PartsSnapshot before = PartsSnapshot::Of(units);
   for (const auto& unit : units) {
     change(unit->GetTransform());
     UpdateBoundingBox(*unit);
   }
-  RecordEntry(controls, std::move(before));
+  history.RecordEntry(before);
   NotePlacement();
-}
-
-void ScaleRotateInput::RecordEntry(const Controls& controls, PartsSnapshot before) {
-  CommandManager& history = CommandManager::Instance();
-  const auto& steps = history.Commands();
-  // The same field, and nothing recorded, undone or done to these parts since: the entry goes
-  // on, and its step takes in the last one's.
-  const bool goesOn = entryStep && entryField == controls.inputField.Get() && !steps.empty() &&
-                      steps.back().get() == entryStep && before.Entries() == entryEnd.Entries();
-  if (goesOn) before = entryStart;
-  const int recorded = history.StepsRecorded();
-  history.RecordChangeSince(before);
-  entryStep = history.StepsRecorded() > recorded ? steps.back().get() : nullptr;
-  entryField = controls.inputField.Get();
-  entryEnd = before.Retaken();
-  entryStart = std::move(before);
 }
 
 void ScaleRotateInput::NotePlacement() {

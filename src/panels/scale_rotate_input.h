@@ -6,14 +6,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
-#include "model/commands/parts_step.h"
 #include "panels/selection_follower.h"
 
 namespace kastrell {
 
 /// Shows the selection's width scale, height scale and rotation, and lets the user type, slide or
-/// step them. A group changes as a whole. Each entry is a step in the history: the changes that one
-/// number goes through until the user leaves its field, a slide among them, make one step.
+/// step them. A group changes as a whole. Each entry is a step in the history: what one press
+/// slides or steps, or what is typed until the field is left, and at the latest until the panel
+/// closes.
 class ScaleRotateInput final : public SelectionFollower {
  public:
   /// The controls for one number. The slider and buttons write the field, which applies it.
@@ -30,6 +30,8 @@ class ScaleRotateInput final : public SelectionFollower {
 
  private:
   void OnWake() override;
+  void Update() override;
+  void OnDisable() override;
   void ShowSelection(const SelectableUnit* unit) override;
   void KeepUpWith(const SelectableUnit& unit) override;
 
@@ -40,17 +42,11 @@ class ScaleRotateInput final : public SelectionFollower {
 
   void OnScaleInputChanged(const Controls& controls, int axis);
   void OnRotationInputChanged();
-  void ApplyEntry(const Controls& controls, const std::function<void(Transform&)>& change);
-  void RecordEntry(const Controls& controls, PartsSnapshot before);
+  void ApplyEntry(const std::function<void(Transform&)>& change);
   /// Keeps the panel's own change from being written back over what the user is typing.
   void NotePlacement();
 
   Placement shownPlacement;
-  // The step that the entry is making: its field, and the parts before and after it.
-  const PartsStep* entryStep = nullptr;
-  const InputField* entryField = nullptr;
-  PartsSnapshot entryStart;
-  PartsSnapshot entryEnd;
 };
 
 }  // namespace kastrell

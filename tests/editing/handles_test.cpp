@@ -5,6 +5,7 @@
 #include "editing/handles/transform_interactor.h"
 #include "editing/handles/transform_interactor_controller.h"
 #include "engine/ui/button.h"
+#include "support/upright.h"
 
 namespace kastrell {
 namespace {
@@ -120,11 +121,10 @@ TEST_F(Handles, ResizingIsUndoneInOneStepWithTheShiftItCaused) {
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
     ClickAt({4, 2});
-    const size_t before = HistorySize();
     if (test.holdsShift) KeyDown(Key::LeftShift);
     DragBetween(test.from, test.to);
     if (test.holdsShift) KeyUp(Key::LeftShift);
-    EXPECT_EQ(HistorySize(), before + 1);
+    EXPECT_EQ(HistorySize(), 1) << "one step, which drops the case undone before";
 
     for (int round = 0; round < 2; ++round) {
       if (round > 0) Click("Redo");
@@ -271,6 +271,39 @@ TEST_F(Handles, AGroupIsMovedByItsHolder) {
   Click("Undo");
   EXPECT_THAT(HandleAt("BottomLeftCorner"), IsAt(-19, -2));
   EXPECT_THAT(HandleAt("TopRightCorner"), IsAt(8, 4));
+}
+
+TEST_F(Handles, UndoPutsAGroupsOwnFrameBackWithItsParts) {
+  for (const bool byTouch : {false, true}) {
+    SCOPED_TRACE(byTouch ? "by touch" : "with the mouse");
+    if (byTouch) BeginInTouchLayout();
+    ClickOrTap("Select");
+    SelectableUnit& group = Group({part, other});
+    ClickOrTap("Transform");
+    ClickOrTapAt({4, 2});
+    const struct {
+      const char* handle;
+      Vec2 to;
+    } gestures[] = {{"Rotator", {-3, 2}}, {"TopRightCorner", {12, 8}}, {"RightLine", {14, 0}}};
+    for (const auto& [handle, to] : gestures) {
+      SCOPED_TRACE(handle);
+      DragOrSwipe(HandleAt(handle), to);
+      ASSERT_THAT(group.GetTransform().Local(), testing::Not(IsUpright()));
+      ClickOrTap("Undo");
+      EXPECT_THAT(group.GetTransform().Local(), IsUpright());
+      EXPECT_THAT(HandleAt("BottomLeftCorner"), IsAt(-19, -2));
+      EXPECT_THAT(HandleAt("TopRightCorner"), IsAt(8, 4));
+    }
+
+    // A corner then stretches the parts along their own sides, which stay square.
+    DragOrSwipe(HandleAt("TopRightCorner"), {35, 10});
+    for (const auto& unit : {part, other}) {
+      const Placement world = unit->GetTransform().PlacementUnder(nullptr);
+      EXPECT_NEAR(std::abs(glm::dot(world.rotation, noRotation)), 1, 1e-6);
+      EXPECT_THAT(world.scale, IsAt(2, 2));
+      EXPECT_NEAR(world.shear, 0, 1e-4);
+    }
+  }
 }
 
 TEST_F(Handles, KeepTheirSizeOnScreen) {

@@ -10,6 +10,7 @@
 #include "model/layer_manager.h"
 #include "model/layer_object.h"
 #include "model/parts_snapshot.h"
+#include "support/upright.h"
 
 namespace kastrell {
 namespace {
@@ -183,6 +184,23 @@ TEST_F(Presses, EscapeOrASecondFingerPutsTheGestureBackAndRecordsNothing) {
       EXPECT_THAT(Selected(), ElementsAre(block.Get()));
       EXPECT_FALSE(IsShown("RubberBand"));
       View().orthographicSize = size;
+    }
+  });
+}
+
+TEST_F(Presses, EscapeOrASecondFingerPutsAGroupsOwnFrameBackWithItsParts) {
+  InBothLayouts([&] {
+    SelectableUnit& group = Group({AddBlock({-12, 7}), AddBlock({0, 7})});
+    const PartsSnapshot before = Everything();
+    ClickOrTap("Transform");
+    ClickOrTapAt(PositionOf(group));
+    for (const char* handle : {"Rotator", "TopRightCorner", "RightLine"}) {
+      SCOPED_TRACE(handle);
+      StepSeconds(0.3f);
+      CutShort(ScreenPosition(Find(handle)));
+      EXPECT_THAT(group.GetTransform().Local(), IsUpright());
+      EXPECT_TRUE(StandsAsIn(before));
+      EXPECT_EQ(HistorySize(), 0);
     }
   });
 }

@@ -1,9 +1,12 @@
 // A user who builds at random, from a seed, on the real editor in both layouts: places parts and
 // presets, clicks and drags them onto each other, groups and nests them, ungroups, deletes and
-// duplicates them, resizes and turns them with the handles and the numeric panel, and works their
-// bolts, covers and grips, and now and then undoes and redoes. Then every step is undone and redone
-// again. Each arrangement passed through must be one the build had, and every part must take a
-// click where it is drawn.
+// duplicates them, resizes and turns them and their groups with the handles and the numeric panel,
+// entry after entry, calls handle gestures off, works their bolts, covers and grips, and now and
+// then undoes and redoes, and makes gestures that change nothing after an undo. Then every step is
+// undone and redone again. Each arrangement passed through, of the parts and of the group holders,
+// must be one the build had, a gesture called off or changing nothing must leave the build and its
+// history as they were, each entry must be one step, and every part must take a click where it is
+// drawn.
 //
 // KASTRELL_HISTORY_SEED picks the seed, KASTRELL_HISTORY_ACTIONS the number of actions.
 
@@ -14,10 +17,12 @@
 #include <random>
 
 #include "editing/raycast_utilities.h"
+#include "engine/core/text.h"
 #include "engine/core/world.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/screen.h"
 #include "engine/input/collider.h"
+#include "engine/ui/input_field.h"
 #include "model/catalogue/catalogue.h"
 #include "model/commands/command_manager.h"
 #include "model/parts_snapshot.h"
@@ -32,13 +37,17 @@ int FromEnvironment(const char* name, int fallback) {
   return value ? std::atoi(value) : fallback;
 }
 
-/// The place and moving-part setting of every part, by the part's id.
+/// The place and moving-part setting of every part, and the place of every group holder, by id.
 using Arrangement = std::map<int, PartsSnapshot::Entry>;
 
 Arrangement Now() {
   Arrangement now;
-  const PartsSnapshot parts = PartsSnapshot::OfAllParts();
-  for (const auto& entry : parts.Entries()) now.emplace(entry.part->Id(), entry);
+  for (const std::string_view tag : {Tags::part, Tags::group}) {
+    for (Object* unit : World::FindAllWithTag(tag)) {
+      now.emplace(unit->Id(), PartsSnapshot::Entry{*unit, unit->transform.PlacementUnder(nullptr),
+                                                   PartState::Mechanism::Of(*unit)});
+    }
+  }
   return now;
 }
 
@@ -67,7 +76,7 @@ std::string Nearest(const Arrangement& now, const std::vector<Arrangement>& had)
                            e.world.position.x, e.world.position.y, angles.z, e.world.scale.x,
                            e.world.scale.y, e.mechanism && e.mechanism->isOpen ? " open" : "");
       };
-      differences += fmt::format("\n  {} stands {}, had {}", entry.part->name, describe(entry),
+      differences += fmt::format("\n  {} stands {}, had {}", entry.object->name, describe(entry),
                                  found == each.end() ? "nothing" : describe(found->second));
     }
     if (count < fewest) {
@@ -129,6 +138,7 @@ class RandomHistory : public EditorFixture, public testing::WithParamInterface<b
   /// lets go is an arrangement the build had too.
   void Pull(Vec2 from, Vec2 to, bool onCanvas = true, bool mayGroup = false) {
     if (onCanvas && RaycastUtilities::PointerIsOverUI(from)) return;
+    const Arrangement atPress = Now();
     IsTouch() ? TouchDown(from) : Press(from);
     const bool groupsOnTheWay = mayGroup && OneIn(8);
     for (int i = 1; i <= 10; ++i) {
@@ -138,6 +148,17 @@ class RandomHistory : public EditorFixture, public testing::WithParamInterface<b
     }
     Remember();
     IsTouch() ? TouchUp() : Release();
+    if (groupsOnTheWay) PlaceNewHoldersAsLeft(atPress);
+  }
+
+  /// A holder made in the middle of a drag was not there when the drag began, so the drag's step
+  /// does not hold it: before the drag, it stands where the drag left it.
+  void PlaceNewHoldersAsLeft(const Arrangement& atPress) {
+    Step();
+    for (const auto& [id, entry] : Now()) {
+      if (atPress.contains(id)) continue;
+      for (Arrangement& had : arrangements) had.insert_or_assign(id, entry);
+    }
   }
 
   Vec2 Spot() {
@@ -163,6 +184,16 @@ class RandomHistory : public EditorFixture, public testing::WithParamInterface<b
     const auto parts = World::FindAllWithTag(Tags::part);
     return parts.empty() ? nullptr
                          : parts[Below(static_cast<int>(parts.size()))]->Get<SelectableUnit>();
+  }
+
+  /// Half the time a part in a group, where there is one, so that groups are reshaped often.
+  SelectableUnit* SomePartMaybeGrouped() {
+    std::vector<SelectableUnit*> grouped;
+    for (Object* part : World::FindAllWithTag(Tags::part)) {
+      if (auto* unit = part->Get<SelectableUnit>(); unit->Holder()) grouped.push_back(unit);
+    }
+    return grouped.empty() || OneIn(2) ? SomePart()
+                                       : grouped[Below(static_cast<int>(grouped.size()))];
   }
 
   /// Where `part` is drawn over every other part, on the screen, if it is anywhere.
@@ -219,46 +250,172 @@ class RandomHistory : public EditorFixture, public testing::WithParamInterface<b
   }
 
   void UseHandles() {
-    SelectableUnit* part = SomePart();
+    SelectableUnit* part = SomePartMaybeGrouped();
     const auto at = part ? WhereSeen(*part) : std::nullopt;
     if (!at) return;
     TouchControl("Transform");
     StepSeconds(0.3f);
     Touch(ToScreen(*at));
-    static constexpr const char* handles[] = {"TopRightCorner", "BottomLeftCorner", "RightLine",
-                                              "Rotator"};
-    const char* handle = handles[Below(4)];
+    static constexpr const char* handles[] = {"TopRightCorner", "BottomLeftCorner", "TopLeftCorner",
+                                              "RightLine",      "Rotator",          "Rotator"};
+    const char* handle = handles[Below(6)];
     StepSeconds(0.3f);
     const Vec2 from =
         IsShown(handle) && !OneIn(4) ? ToScreen(Find(handle).transform.Position()) : ToScreen(*at);
-    Pull(from, from + Vec2(Uniform(-80, 80), Uniform(-80, 80)));
+    const Vec2 to = from + Vec2(Uniform(-80, 80), Uniform(-80, 80));
+    OneIn(5) ? CallOff(from, to) : Pull(from, to);
     StepSeconds(0.3f);
     TouchControl("Select");
   }
 
-  /// A few undos and redos in the middle of the work; what follows drops the undone steps.
+  /// A drag that the user calls off halfway, by touch with a second finger, else with Escape. It
+  /// must leave the build, group holders too, and its history as they were.
+  void CallOff(Vec2 from, Vec2 to) {
+    if (RaycastUtilities::PointerIsOverUI(from)) return;
+    const Unchanged unchanged(*this);
+    IsTouch() ? TouchDown(from, 0) : Press(from);
+    for (int i = 1; i <= 5; ++i) {
+      const Vec2 at = glm::mix(from, to, i / 10.f);
+      IsTouch() ? TouchMove(at, 0) : MoveMouse(at);
+    }
+    IsTouch() ? SecondFingerSpreads(to + Vec2(150, 0)) : PressKey(Key::Escape);
+    IsTouch() ? TouchMove(to, 0) : MoveMouse(to);
+    IsTouch() ? TouchUp(0) : Release();
+    Step();
+    unchanged.Expect("a gesture called off");
+  }
+
+  /// Notes the build and its history, to check that a gesture left them as they were.
+  class Unchanged {
+   public:
+    explicit Unchanged(const RandomHistory& test)
+        : test(test),
+          arrangement(Now()),
+          done(CommandManager::Instance().StepsDone()),
+          recorded(CommandManager::Instance().Commands().size()) {}
+
+    void Expect(const char* gesture) const {
+      EXPECT_TRUE(StandAsIn(Now(), arrangement))
+          << "seed " << test.seed << ": " << gesture << " changed the build"
+          << Nearest(Now(), {arrangement});
+      EXPECT_EQ(CommandManager::Instance().StepsDone(), done) << gesture;
+      EXPECT_EQ(CommandManager::Instance().Commands().size(), recorded)
+          << "seed " << test.seed << ": " << gesture << " took steps out of the history";
+    }
+
+   private:
+    const RandomHistory& test;
+    Arrangement arrangement;
+    size_t done;
+    size_t recorded;
+  };
+
+  /// A few undos and redos in the middle of the work; what follows drops the undone steps, unless
+  /// it changes nothing.
   void StepThroughHistory() {
     for (int press = Below(4) + 1; press > 0 && !HasFailure(); --press) {
       StepSeconds(0.3f);
       TouchControl(OneIn(3) ? "Redo" : "Undo");
       Check("a step in the middle", press);
     }
+    if (OneIn(2)) ChangeNothing();
   }
 
+  /// A gesture that changes nothing, after an undo: it must keep the undone steps.
+  void ChangeNothing() {
+    SelectableUnit* part = SomePartMaybeGrouped();
+    const auto at = part ? WhereSeen(*part) : std::nullopt;
+    const int kind = Below(3);
+    if (kind == 0 && at) {
+      StepSeconds(0.3f);
+      return CallOff(ToScreen(*at), ToScreen(*at) + Vec2(Uniform(-80, 80), Uniform(-80, 80)));
+    }
+    if (kind == 1 && at) return DragOutAndBack(*part, ToScreen(*at));
+    if (!Selection().SelectedUnits.empty() && OpenSizePanel()) {
+      static constexpr const char* rows[] = {"Width", "Height", "Rotation"};
+      const std::string row = rows[Below(3)];
+      const std::string shown = Find<InputField>(row + "/Field").Text();
+      if (!ParsePlainDecimal(shown) ||
+          !IsExactly(*Selection().SelectedUnits.ToList().back(), row, *ParsePlainDecimal(shown)))
+        return;
+      const Unchanged unchanged(*this);
+      TypeEntry(row, shown);
+      Step();
+      unchanged.Expect("an entry of the number shown");
+    }
+  }
+
+  /// In the transform tool, where nothing snaps: a part taken away and brought back in one press,
+  /// by its body where its handles leave room for it.
+  void DragOutAndBack(SelectableUnit& part, Vec2 from) {
+    const Rect bounds = part.Outermost().Get<Collider>()->WorldBounds();
+    const Vec2 pixels = ToScreen(bounds.max) - ToScreen(bounds.min);
+    if (RaycastUtilities::PointerIsOverUI(from) || glm::any(glm::lessThan(pixels, Vec2(150))))
+      return;
+    TouchControl("Transform");
+    StepSeconds(0.3f);
+    const Unchanged unchanged(*this);
+    IsTouch() ? TouchDown(from) : Press(from);
+    const Vec2 away = from + Vec2(Uniform(-80, 80), Uniform(-80, 80));
+    for (const Vec2 at : {glm::mix(from, away, 0.5f), away, glm::mix(from, away, 0.5f), from}) {
+      IsTouch() ? TouchMove(at) : MoveMouse(at);
+    }
+    IsTouch() ? TouchUp() : Release();
+    Step();
+    unchanged.Expect("a part dragged back where it began");
+    StepSeconds(0.3f);
+    TouchControl("Select");
+  }
+
+  /// Whether the row's number of `unit` is `value`, so that entering it changes nothing.
+  static bool IsExactly(const SelectableUnit& unit, std::string_view row, float value) {
+    const Transform& transform = unit.GetTransform();
+    const float now = row == "Width"    ? transform.LocalScale().x
+                      : row == "Height" ? transform.LocalScale().y
+                                        : transform.EulerAngles().z;
+    return now == value;
+  }
+
+  bool OpenSizePanel() {
+    if (!IsShown("Width/Field")) TouchControl("Size");
+    return IsShown("Width/Field");
+  }
+
+  /// One entry or a few back to back, now and then with the panel closed and opened between.
   void UseNumericPanel() {
     if (Selection().SelectedUnits.empty()) return;
-    if (!IsShown("Width/Field")) TouchControl("Size");
+    for (int entries = OneIn(2) ? 1 : Below(3) + 2; entries > 0 && !HasFailure(); --entries) {
+      if (!OpenSizePanel()) return;
+      MakeEntry();
+      if (OneIn(4)) TouchControl("Back");
+    }
+  }
+
+  /// Slides or types one number. Whatever it changed is one step.
+  void MakeEntry() {
     static constexpr const char* rows[] = {"Width", "Height", "Rotation"};
     const std::string row = rows[Below(3)];
-    if (!IsShown(row + "/Field")) return;
     StepSeconds(0.3f);
+    const Arrangement before = Now();
+    const size_t done = CommandManager::Instance().StepsDone();
     if (OneIn(2)) {
       const Vec2 slider = ScreenPosition(Find(row + "/Slider"));
-      return Pull(slider, slider + Vec2(Uniform(-60, 60), 0), false);
+      Pull(slider, slider + Vec2(Uniform(-60, 60), 0), false);
+    } else {
+      TypeEntry(row, row == "Rotation" ? std::to_string(Below(360))
+                                       : std::to_string(Uniform(0.3f, 2.5f)));
     }
+    Step();
+    Remember();
+    const size_t steps = StandAsIn(Now(), before) ? 0 : 1;
+    EXPECT_EQ(CommandManager::Instance().StepsDone(), done + steps)
+        << "seed " << seed << ": a " << row << " entry is not one step";
+  }
+
+  void TypeEntry(const std::string& row, const std::string& text) {
     TouchControl(row + "/Field");
     PressKey(Key::A, {.control = true});
-    Type(row == "Rotation" ? std::to_string(Below(360)) : std::to_string(Uniform(0.3f, 2.5f)));
+    Type(text);
     PressKey(Key::Enter);
   }
 

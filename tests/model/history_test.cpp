@@ -162,6 +162,63 @@ TEST_F(History, AClickThatMovesNothingIsNoStep) {
   EXPECT_THAT(PositionOf(block), IsAt(0, 0));
 }
 
+TEST_F(History, AGestureThatChangesNothingKeepsTheRedo) {
+  auto& moved = AddBlock({0, 0});
+  auto& locked = AddBlock({20, 0});
+  locked.isLocked = true;
+  const struct {
+    const char* gesture;
+    std::function<void()> make;
+  } cases[] = {
+      {"a drag of a locked part",
+       [&] {
+         DragBetween({20, 0}, {20, 6});
+       }},
+      {"a drag back to where it began",
+       [&] {
+         StepSeconds(0.3f);
+         Press(ToScreen({20, 0}));
+         MoveMouse(ToScreen({20, 6}));
+         MoveMouse(ToScreen({20, 0}));
+         Release();
+       }},
+      {"a click",
+       [&] {
+         ClickAt({0, 0});
+       }},
+      {"a band",
+       [&] {
+         DragBetween({-30, 12}, {-25, 8});
+       }},
+  };
+  DragBetween({0, 0}, {0, 5});
+  for (const auto& [gesture, make] : cases) {
+    SCOPED_TRACE(gesture);
+    Undo();
+    ASSERT_THAT(PositionOf(moved), IsAt(0, 0));
+    make();
+    Redo();
+    EXPECT_THAT(PositionOf(moved), IsAt(0, 5));
+  }
+}
+
+TEST_F(History, APartDeletedInTheMiddleOfItsDragLeavesNoStep) {
+  auto& a = AddBlock({-10, 0});
+  const Ref<SelectableUnit> b = AddBlock({10, 0});
+  DragBetween({-10, 0}, {-10, 5});
+  StepSeconds(0.3f);
+  Press(ToScreen({10, 0}));
+  MoveMouse(ToScreen({10, 4}));
+  PressKey(Key::Delete);
+  Step();
+  MoveMouse(ToScreen({10, 6}));
+  Release();
+  ASSERT_FALSE(b);
+  EXPECT_EQ(HistorySize(), 1);
+  Undo();
+  EXPECT_THAT(PositionOf(a), IsAt(-10, 0));
+}
+
 /// Wherever its parts end up, and whatever put them there, a group takes the click on them.
 class GroupHitArea : public History {
  protected:

@@ -9,6 +9,7 @@
 #include "model/folding_grip.h"
 #include "support/editor_fixture.h"
 #include "support/matchers.h"
+#include "support/upright.h"
 
 namespace kastrell {
 namespace {
@@ -38,6 +39,24 @@ class NumericPanelTest : public EditorFixture {
       PressKey(Key::V, {.control = true});
     }
     PressKey(Key::Enter);
+  }
+
+  /// Drags the row's slider from where it stands to where it shows `value`.
+  void Slide(std::string_view row, float value) {
+    const auto& slider = Find<Slider>(std::string(row) + "/Slider");
+    const Rect& way = slider.track->ScreenRect();
+    const auto at = [&](float v) {
+      return Vec2(std::lerp(way.min.x, way.max.x,
+                            (v - slider.minValue) / (slider.maxValue - slider.minValue)),
+                  way.Center().y);
+    };
+    StepSeconds(0.3f);
+    Drag(at(slider.Value()), at(value));
+  }
+
+  void Press(std::string_view button) {
+    StepSeconds(0.3f);
+    Click(button);
   }
 
   static Vec3 Scale(const SelectableUnit& unit) { return unit.GetTransform().LocalScale(); }
@@ -151,30 +170,35 @@ TEST_F(NumericPanelTest, AGroupChangesAsAWholeAndOnce) {
   }
 }
 
-TEST_F(NumericPanelTest, ATurnedWeaponsMovingPartsCloseBackToItsTurn) {
+TEST_F(NumericPanelTest, AGroupedWeaponTurnedWholeWorksItsMovingPartsInLineWithIt) {
   UnitList weapon = PlaceWeapon({0, 5});
   const Ref<SelectableUnit> grip = Place("folding_grip", {0, -5});
   weapon.push_back(grip);
   Group(weapon);
   Enter("Rotation", "90");
-  Parts().UnGroupParts();
-  SelectableUnit& cover = *weapon[1];
+  const SelectableUnit& coverPart = *weapon[1];
+  const Transform& cover = coverPart.GetTransform();
   const auto clickOn = [this](const SelectableUnit& unit) {
     StepSeconds(0.3f);
     Click(ToScreen(unit.Get<Collider>()->WorldBounds().Center()));
   };
-  ASSERT_NEAR(Angle(cover), 90, 1e-3);
-  ASSERT_NEAR(Angle(*grip), 90, 1e-3);
+  const auto lengthwise = [](const Transform& part) { return part.VectorToWorld({1, 0, 0}); };
+  const auto turn = [](const Transform& part) {
+    return std::fmod(part.EulerAngles().z + 360, 360.f);
+  };
 
-  clickOn(cover);
-  EXPECT_TRUE(cover.Get<DustCover>()->IsOpen());
-  clickOn(cover);
-  EXPECT_NEAR(Angle(cover), 90, 1e-3);
+  clickOn(coverPart);
+  ASSERT_TRUE(coverPart.Get<DustCover>()->IsOpen());
+  EXPECT_THAT(lengthwise(cover), IsAt(0, 1)) << "flipped over along the weapon";
+  clickOn(coverPart);
+  EXPECT_THAT(lengthwise(cover), IsAt(0, 1));
+  EXPECT_NEAR(turn(cover), 90, 1e-3);
   clickOn(*grip);
-  EXPECT_NEAR(Angle(*grip), 0, 1e-3) << "a quarter turn back from its weapon's turn";
+  ASSERT_TRUE(grip->Get<FoldingGrip>()->isFolded);
+  EXPECT_NEAR(turn(grip->GetTransform()), 0, 1e-3) << "a quarter turn back from its weapon's turn";
   clickOn(*grip);
-  EXPECT_NEAR(Angle(*grip), 90, 1e-3);
-  EXPECT_FALSE(cover.Get<DustCover>()->IsOpen());
+  EXPECT_NEAR(turn(grip->GetTransform()), 90, 1e-3);
+  EXPECT_FALSE(coverPart.Get<DustCover>()->IsOpen());
   EXPECT_FALSE(grip->Get<FoldingGrip>()->isFolded);
 }
 
@@ -202,6 +226,96 @@ TEST_F(NumericPanelTest, EachEntryIsOneStepOfUndoAndASlideIsOneToo) {
       EXPECT_NEAR(Angle(*unit), step.angle, 1e-3) << step.button;
     }
   }
+}
+
+TEST_F(NumericPanelTest, AnUndoneEntryOnAGroupLeavesItUprightAndTheSameEntryAppliesAgain) {
+  SelectableUnit& group = Group({stock, barrel});
+  const struct {
+    const char *row, *value;
+  } entries[] = {{"Rotation", "30"}, {"Width", "2"}, {"Height", "0.5"}};
+  for (const auto& [row, value] : entries) {
+    SCOPED_TRACE(row);
+    Enter(row, value);
+    ASSERT_THAT(group.GetTransform().Local(), testing::Not(IsUpright()));
+    Press("Undo");
+    EXPECT_THAT(group.GetTransform().Local(), IsUpright());
+    EXPECT_NE(Shown(row), value) << "the panel follows the undo";
+    Enter(row, value);
+    EXPECT_THAT(group.GetTransform().Local(), testing::Not(IsUpright()));
+    Press("Undo");
+  }
+
+  // A width after an undone turn stretches the parts along their own sides, which stay square.
+  Enter("Rotation", "30");
+  Press("Undo");
+  Enter("Width", "2");
+  for (const auto& unit : {stock, barrel}) {
+    const Placement world = unit->GetTransform().PlacementUnder(nullptr);
+    EXPECT_NEAR(std::abs(glm::dot(world.rotation, noRotation)), 1, 1e-6);
+    EXPECT_NEAR(world.shear, 0, 1e-4);
+  }
+}
+
+TEST_F(NumericPanelTest, EntriesBackToBackAreAStepEachEvenWhenTheSecondGoesBack) {
+  SelectOnly({stock});
+  const struct {
+    const char* between;
+    std::function<void()> second;
+  } cases[] = {
+      {"slide, slide", [&] { Slide("Width", 1); }},
+      {"slide, Back and Size, slide",
+       [&] {
+         Press("Back");
+         Press("Size");
+         Slide("Width", 1);
+       }},
+      {"slide, Back and Size, type",
+       [&] {
+         Press("Back");
+         Press("Size");
+         Enter("Width", "1");
+       }},
+      {"slide, another part placed, type",
+       [&] {
+         Press("Add Part");
+         Press("Place");
+         StepSeconds(0.3f);
+         SelectOnly({stock});
+         Enter("Width", "1");
+       }},
+  };
+  for (const auto& [between, second] : cases) {
+    SCOPED_TRACE(between);
+    Slide("Width", 3);
+    const float slid = Scale(*stock).x;
+    ASSERT_GT(slid, 2);
+    second();
+    ASSERT_FLOAT_EQ(Scale(*stock).x, 1);
+    Press("Undo");
+    EXPECT_FLOAT_EQ(Scale(*stock).x, slid);
+    Press("Undo");
+    EXPECT_FLOAT_EQ(Scale(*stock).x, 1);
+  }
+}
+
+TEST_F(NumericPanelTest, AnEntryThatChangesNothingKeepsTheRedo) {
+  SelectOnly({stock});
+  Enter("Width", "1.5");
+  Enter("Rotation", "30");
+  Press("Undo");
+  for (const char* row : {"Rotation", "Width", "Height"}) {
+    SCOPED_TRACE(row);
+    const std::string shown = Shown(row);
+    Enter(row, shown);
+    Slide(row, std::stof(shown));
+    // Typed, it passes through other numbers on its way.
+    Click(Field(row).Owner());
+    PressKey(Key::A, {.control = true});
+    Type(shown);
+    PressKey(Key::Enter);
+  }
+  Press("Redo");
+  EXPECT_NEAR(Angle(*stock), 30, 1e-3);
 }
 
 }  // namespace

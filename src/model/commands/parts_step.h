@@ -5,13 +5,16 @@
 
 namespace kastrell {
 
-/// One recorded step: each part it changed, as it stood before and after. It names parts only,
-/// never a group holder, so grouping and ungrouping leave it true.
+/// One recorded step: each unit it changed, parts and group holders, as it stood before and
+/// after. A unit that is gone by the time it is undone or redone is passed over.
 class PartsStep final : public ICommand {
  public:
   /// `serial` counts the steps recorded, this one included.
-  PartsStep(PartsSnapshot before, PartsSnapshot after, int serial = 0)
-      : serial(serial), before(std::move(before)), after(std::move(after)) {}
+  PartsStep(PartsSnapshot before, PartsSnapshot after, int serial)
+      : serial(serial),
+        before(std::move(before)),
+        after(std::move(after)),
+        unitsLeft(this->before.Entries().size()) {}
 
   const int serial;
 
@@ -19,17 +22,14 @@ class PartsStep final : public ICommand {
   void Undo() override { before.Restore(); }
   void Redo() override { after.Restore(); }
 
-  /// Forgets a part that is gone; the other parts' entries stay.
-  void Drop(const Object& part) {
-    before.Drop(part);
-    after.Drop(part);
-  }
-  bool IsEmpty() const { return before.IsEmpty() && after.IsEmpty(); }
+  /// Counts off one of its units that is going. True once none is left to set.
+  bool Forget() { return --unitsLeft == 0; }
   const PartsSnapshot& Before() const { return before; }
 
  private:
   PartsSnapshot before;
   PartsSnapshot after;
+  size_t unitsLeft;
 };
 
 }  // namespace kastrell
