@@ -186,13 +186,13 @@ class RandomUser : public EditorFixture, public testing::WithParamInterface<Jour
   /// A part that moved is one that the drag took along: the selection, or a group in it.
   void ExpectOnlyTheHeldMoved(const PartsSnapshot& before) const {
     for (const auto& entry : before.Entries()) {
-      if (!entry.part ||
-          glm::distance(entry.world.position, entry.part->transform.Position()) < 1e-3f)
+      if (!entry.object ||
+          glm::distance(entry.world.position, entry.object->transform.Position()) < 1e-3f)
         continue;
-      SelectableUnit* unit = entry.part->Get<SelectableUnit>();
+      SelectableUnit* unit = entry.object->Get<SelectableUnit>();
       SelectableUnit* held = unit && unit->Holder() ? unit->Holder() : unit;
       EXPECT_TRUE(held && Selection().IsSelected(Ref(held)))
-          << entry.part->name << " moved unasked, after action " << actions;
+          << entry.object->name << " moved unasked, after action " << actions;
     }
   }
 
