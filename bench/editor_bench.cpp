@@ -137,7 +137,7 @@ void Load(benchmark::State& state) {
     state.ResumeTiming();
     CheckThat(state, SaveBuildManager::LoadInstances("Bench"), "not loaded");
     editor.Update();
-    CheckThat(state, LayerManager::Instance().layerObjects.size() == parts, "rows missing");
+    CheckThat(state, LayerManager::Instance().LayerObjects().size() == parts, "rows missing");
   }
 }
 

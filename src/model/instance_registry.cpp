@@ -1,18 +1,26 @@
 #include "model/instance_registry.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/gfx/line_renderer.h"
 
 namespace kastrell {
 namespace {
 
-template <class T>
-bool RemoveFirst(std::vector<T>& list, const T& entry) {
-  const auto found = std::ranges::find(list, entry);
-  if (found == list.end()) return false;
-  list.erase(found);
-  return true;
+/// Removes the first entry for each of `entries` (which may repeat), keeping the others' order.
+template <class T, class Key>
+bool RemoveFirsts(std::vector<T>& list, const std::vector<Key>& entries, auto keyOf) {
+  std::unordered_map<Key, int> wanted;
+  for (const Key& entry : entries) ++wanted[entry];
+  const size_t before = list.size();
+  std::erase_if(list, [&](const T& each) {
+    const auto found = wanted.find(keyOf(each));
+    return found != wanted.end() && found->second-- > 0;
+  });
+  return list.size() != before;
 }
 
 }  // namespace
@@ -24,17 +32,23 @@ void InstanceRegistry::AddInstanceToList(Object& object) {
   }
 }
 
-void InstanceRegistry::RemomveInstanceFromList(Object& object) {
-  if (!RemoveFirst(placedInstances, Ref(object))) return;
-  std::erase_if(lineVectors, [&](const LineVectors& each) { return each.lineObject == &object; });
+void InstanceRegistry::RemomveInstancesFromList(const std::vector<Object*>& objects) {
+  const auto object = [](const Ref<Object>& each) -> const Object* { return each.Get(); };
+  if (!RemoveFirsts(placedInstances, std::vector<const Object*>(objects.begin(), objects.end()),
+                    object)) {
+    return;
+  }
+  const std::unordered_set<const Object*> gone(objects.begin(), objects.end());
+  std::erase_if(lineVectors,
+                [&](const LineVectors& each) { return gone.contains(each.lineObject.Get()); });
 }
 
-void InstanceRegistry::RemomveMaterialFromList(const MaterialPtr& material) {
-  RemoveFirst(instanceMaterials, material);
+void InstanceRegistry::RemomveMaterialsFromList(const std::vector<MaterialPtr>& materials) {
+  RemoveFirsts(instanceMaterials, materials, std::identity{});
 }
 
-void InstanceRegistry::RemomveMeshFromList(const std::shared_ptr<Mesh>& mesh) {
-  RemoveFirst(instanceMeshes, mesh);
+void InstanceRegistry::RemomveMeshesFromList(const std::vector<std::shared_ptr<Mesh>>& meshes) {
+  RemoveFirsts(instanceMeshes, meshes, std::identity{});
 }
 
 void InstanceRegistry::ReplaceMaterial(const MaterialPtr& old, MaterialPtr replacement) {

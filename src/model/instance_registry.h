@@ -30,9 +30,10 @@ class InstanceRegistry final : public Service<InstanceRegistry> {
   void AddInstanceToList(Object& object);
   void AddMaterialToList(MaterialPtr material) { instanceMaterials.push_back(std::move(material)); }
   void AddMeshToList(std::shared_ptr<Mesh> mesh) { instanceMeshes.push_back(std::move(mesh)); }
-  void RemomveInstanceFromList(Object& object);
-  void RemomveMaterialFromList(const MaterialPtr& material);
-  void RemomveMeshFromList(const std::shared_ptr<Mesh>& mesh);
+  // Each takes the first entry for every one given, in one pass over the list however many.
+  void RemomveInstancesFromList(const std::vector<Object*>& objects);
+  void RemomveMaterialsFromList(const std::vector<MaterialPtr>& materials);
+  void RemomveMeshesFromList(const std::vector<std::shared_ptr<Mesh>>& meshes);
   /// Keeps the list true when a registered object is given another material.
   void ReplaceMaterial(const MaterialPtr& old, MaterialPtr replacement);
 

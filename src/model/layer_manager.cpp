@@ -26,17 +26,32 @@ void LayerManager::AddUnitToLayerObjects(const Ref<SelectableUnit>& unitToAdd) {
                                                           .wpnSrite = entry.Picture(),
                                                           .partName = entry.partName});
   if (ILayerView* view = LiveView()) view->AddLayerSlot(record);
+  recordOfUnit.try_emplace(unitToAdd, record);
   layerObjects.push_back(std::move(record));
 }
 
 void LayerManager::RemoveUnitLayerObjects(const Ref<SelectableUnit>& unitToRemove) {
-  const auto found = std::ranges::find_if(
-      layerObjects, [&](const auto& each) { return each->unit == unitToRemove; });
-  if (found == layerObjects.end()) return;
+  const auto found = recordOfUnit.find(unitToRemove);
+  if (found == recordOfUnit.end()) return;
 
-  const std::shared_ptr<LayerObject> record = *found;
+  const std::shared_ptr<LayerObject> record = found->second;
   if (ILayerView* view = LiveView()) view->RemoveLayerSlot(*record);
-  std::erase(layerObjects, record);
+  recordOfUnit.erase(found);
+  leaving.insert(record.get());
+}
+
+const std::vector<std::shared_ptr<LayerObject>>& LayerManager::LayerObjects() {
+  if (!leaving.empty()) {
+    std::erase_if(layerObjects, [this](const auto& each) { return leaving.contains(each.get()); });
+    leaving.clear();
+  }
+  return layerObjects;
+}
+
+void LayerManager::ClearAllLayerSlots() {
+  layerObjects.clear();
+  recordOfUnit.clear();
+  leaving.clear();
 }
 
 void LayerManager::LayerPositionChanged(const LayerObject& layerObject, int startingLayer,
@@ -47,7 +62,7 @@ void LayerManager::LayerPositionChanged(const LayerObject& layerObject, int star
 void LayerManager::UpdateLayersFromMovedObject(const Object& objectMoved, int layerChangedTo,
                                                int startingLayer) {
   if (objectMoved.Get<SelectableUnit>()) {
-    for (const auto& record : layerObjects) {
+    for (const auto& record : LayerObjects()) {
       if (record->wpnPart == &objectMoved) {
         Log::Info("matched obj " + record->partName);
       } else if (Renderer* renderer = record->unit ? record->unit->GetRenderer() : nullptr) {
@@ -63,10 +78,10 @@ void LayerManager::ResetLayerUIPositions() {
   if (ILayerView* view = Instance().LiveView()) view->ResetAllLayerSlotPositions();
 }
 
-int LayerManager::GetNewSortingOrder(int order, int layerChangedTo, int startingLayer) const {
+int LayerManager::GetNewSortingOrder(int order, int layerChangedTo, int startingLayer) {
   if (order == layerChangedTo && order == 0) return 1;
   if (order <= layerChangedTo) return order - 1;
-  return order < startingLayer && order + 1 < std::ssize(layerObjects) ? order + 1 : order;
+  return order < startingLayer && order + 1 < std::ssize(LayerObjects()) ? order + 1 : order;
 }
 
 }  // namespace kastrell

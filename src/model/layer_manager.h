@@ -1,5 +1,8 @@
 #pragma once
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include "engine/core/service.h"
 #include "model/i_layer_view.h"
 
@@ -8,7 +11,8 @@ namespace kastrell {
 /// The list behind the layers panel: one record for each part, in the order they arrived.
 class LayerManager final : public Service<LayerManager> {
  public:
-  std::vector<std::shared_ptr<LayerObject>> layerObjects;
+  /// The records, in arrival order.
+  const std::vector<std::shared_ptr<LayerObject>>& LayerObjects();
   /// The object of the live layout, which names itself when it wakes: a look-up by tag sees only
   /// what is shown, and the whole interface is hidden while a screenshot is framed.
   Ref<Object> layerGridUI;
@@ -16,7 +20,7 @@ class LayerManager final : public Service<LayerManager> {
   /// A unit without a catalogue entry gets no record.
   void AddUnitToLayerObjects(const Ref<SelectableUnit>& unitToAdd);
   void RemoveUnitLayerObjects(const Ref<SelectableUnit>& unitToRemove);
-  void ClearAllLayerSlots() { layerObjects.clear(); }
+  void ClearAllLayerSlots();
 
   /// Tells the part that a drag of its row has changed its drawing order.
   static void LayerPositionChanged(const LayerObject& layerObject, int startingLayer,
@@ -28,7 +32,12 @@ class LayerManager final : public Service<LayerManager> {
 
  private:
   ILayerView* LiveView();
-  int GetNewSortingOrder(int order, int layerChangedTo, int startingLayer) const;
+  int GetNewSortingOrder(int order, int layerChangedTo, int startingLayer);
+
+  std::vector<std::shared_ptr<LayerObject>> layerObjects;
+  std::unordered_map<Ref<SelectableUnit>, std::shared_ptr<LayerObject>> recordOfUnit;
+  /// Removed records still in `layerObjects`: a deletion of many parts erases them all at once.
+  std::unordered_set<const LayerObject*> leaving;
 };
 
 }  // namespace kastrell

@@ -100,11 +100,12 @@ void PartFunctions::DestroySelectedPart() {
   for (const auto& unit : doomed) {
     OnPartDestroyed.Raise({unit});
     selection.Deselect(unit);
-    RemoveFromInstanceRegistry(*unit);
     ActionManager::Instance().AddAction("PartRemoved", unit->Owner());
     selection.RemoveFromAvailableUnits(unit);
     unit->Owner().Destroy();
   }
+  // Once for all: the registry's lists are searched and closed up in one pass.
+  RemoveFromInstanceRegistry(doomed.ToList());
 }
 
 void PartFunctions::ApplySelectedMaterial(const Object* preview, const UnitList& units) const {
@@ -129,12 +130,19 @@ void PartFunctions::AddToInstanceRegistry(SelectableUnit& unit) const {
     registry.AddMeshToList(shape->mesh);
 }
 
-void PartFunctions::RemoveFromInstanceRegistry(SelectableUnit& unit) const {
+void PartFunctions::RemoveFromInstanceRegistry(const UnitList& units) const {
+  std::vector<Object*> objects;
+  std::vector<MaterialPtr> materials;
+  std::vector<std::shared_ptr<Mesh>> meshes;
+  for (const auto& unit : units) {
+    objects.push_back(&unit->Owner());
+    if (Renderer* renderer = unit->GetRenderer()) materials.push_back(renderer->SharedMaterial());
+    if (const auto* shape = unit->Get<MeshRenderer>()) meshes.push_back(shape->mesh);
+  }
   InstanceRegistry& registry = InstanceRegistry::Instance();
-  registry.RemomveInstanceFromList(unit.Owner());
-  if (Renderer* renderer = unit.GetRenderer())
-    registry.RemomveMaterialFromList(renderer->SharedMaterial());
-  if (const auto* shape = unit.Get<MeshRenderer>()) registry.RemomveMeshFromList(shape->mesh);
+  registry.RemomveInstancesFromList(objects);
+  registry.RemomveMaterialsFromList(materials);
+  registry.RemomveMeshesFromList(meshes);
 }
 
 bool PartFunctions::IsUIopen() const {

@@ -39,7 +39,7 @@ class PartFunctions final : public Service<PartFunctions> {
   void ApplySelectedMaterial(const Object* preview, const UnitList& units) const;
 
   void AddToInstanceRegistry(SelectableUnit& unit) const;
-  void RemoveFromInstanceRegistry(SelectableUnit& unit) const;
+  void RemoveFromInstanceRegistry(const UnitList& units) const;
 
   /// True while a picker blocks editing.
   bool IsUIopen() const;

@@ -25,7 +25,7 @@ TEST_F(DrawObjectManagerTest, EachShapeIsHandedOverAndTheSameToolWaitsAgainUntil
   EXPECT_EQ(first.Parent(), World::FindWithTag(Tags::partContainer));
   EXPECT_TRUE(first.name.ends_with(std::to_string(first.Id())));
   ASSERT_EQ(RowCount(), 1);
-  const LayerObject& row = *LayerManager::Instance().layerObjects.front();
+  const LayerObject& row = *LayerManager::Instance().LayerObjects().front();
   EXPECT_EQ(row.partName, "Rectangle");
   EXPECT_TRUE(row.wpnSrite.texture);
   EXPECT_EQ(ShapeCount(), 2);
@@ -100,7 +100,7 @@ TEST_F(DrawObjectManagerTest, HandedOverShapesComeBackFromASavedBuild) {
   ASSERT_EQ(RowCount(), shapeKindCount);
   for (int kind = 0; kind < shapeKindCount; ++kind) {
     SCOPED_TRACE(kind);
-    const SelectableUnit& shape = *LayerManager::Instance().layerObjects.at(kind)->unit;
+    const SelectableUnit& shape = *LayerManager::Instance().LayerObjects().at(kind)->unit;
     const Rect bounds = shape.Get<Collider>()->WorldBounds();
     EXPECT_LT(glm::distance(bounds.min, drawn[kind].first.min) +
                   glm::distance(bounds.max, drawn[kind].first.max),

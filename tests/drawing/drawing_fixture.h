@@ -38,7 +38,7 @@ class DrawingFixture : public EditorFixture {
     return Newest();
   }
 
-  static size_t RowCount() { return LayerManager::Instance().layerObjects.size(); }
+  static size_t RowCount() { return LayerManager::Instance().LayerObjects().size(); }
   /// The shapes handed over, and the tool object that waits, if any.
   static int ShapeCount() { return World::CountWithTag(Tags::part); }
 };

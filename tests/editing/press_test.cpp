@@ -111,7 +111,7 @@ TEST_F(Presses, APressThatBeginsOnTheInterfaceEndsThere) {
     if (byTouch) UseTouchLayout();
     Build();
     ClickOrTapAt({30, 12});
-    Object& row = *LayerManager::Instance().layerObjects.at(2)->layerSlotTransform;
+    Object& row = *LayerManager::Instance().LayerObjects().at(2)->layerSlotTransform;
     for (const Object* control : {&Find("Undo"), &Find("Line Width Slider"), &row}) {
       SCOPED_TRACE(control->name);
       const PartsSnapshot before = Everything();

@@ -81,6 +81,28 @@ TEST_F(CoreTest, DestroyedTreesLeaveTheTagsOfTheRestInTheirOrder) {
   EXPECT_EQ(World::FindAllWithTag("Shelf"), std::vector{shelves[1]});
 }
 
+// Tag look-ups and children lose many objects at once when a big build is deleted.
+TEST_F(CoreTest, LookUpsAndChildrenKeepTheirOrderThroughManyRemovals) {
+  Object& shelf = Template{"Shelf", [](Object&) {}}.Instantiate();
+  std::vector<Object*> books;
+  for (int i = 0; i < 12; ++i) {
+    books.push_back(
+        &Template{"Book", [](Object& book) { book.SetTag("Book"); }}.Instantiate(&shelf));
+  }
+  for (const int gone : {0, 1, 2, 4, 6, 7, 9}) books[gone]->Destroy();
+  books[5]->SetActive(false);
+  Step();
+
+  EXPECT_THAT(shelf.Children(), ElementsAre(books[3], books[5], books[8], books[10], books[11]));
+  EXPECT_THAT(World::FindAllWithTag("Book"), ElementsAre(books[3], books[8], books[10], books[11]));
+  EXPECT_EQ(World::FindWithTag("Book"), books[3]);
+  books[3]->SetActive(false);
+  books[5]->SetActive(true);
+  EXPECT_EQ(World::FindWithTag("Book"), books[8]);
+  EXPECT_THAT(World::FindAllWithTag("Book"), ElementsAre(books[8], books[10], books[11], books[5]));
+  EXPECT_EQ(World::CountWithTag("Book"), 4);
+}
+
 TEST_F(CoreTest, TaskWaitsForAnotherAndEndsWithItsComponent) {
   Lines lines;
   Diary& diary = MakeDiary(lines);

@@ -32,6 +32,7 @@
 #include "model/layer_manager.h"
 #include "model/parts_snapshot.h"
 #include "model/tags.h"
+#include "panels/layers/layers_panel.h"
 #include "storage/game_manager.h"
 #include "storage/save_build_manager.h"
 #include "support/editor_fixture.h"
@@ -296,9 +297,14 @@ class RandomUser : public EditorFixture, public testing::WithParamInterface<Jour
       ASSERT_TRUE(placed) << "a registered part is gone, after action " << actions;
       EXPECT_TRUE(onCanvas.contains(placed.Get())) << placed->name << " after " << actions;
     }
-    for (const auto& record : LayerManager::Instance().layerObjects) {
+    // Rows are made for the slots in view.
+    const auto& panel = *LayerManager::Instance().layerGridUI->Get<LayersPanel>();
+    const float top = panel.scrollPane->Offset() / panel.RowHeight();
+    const float bottom = top + RectOf(*panel.scrollPane).LaidOutSize().y / panel.RowHeight();
+    for (const auto& record : LayerManager::Instance().LayerObjects()) {
       ASSERT_TRUE(record->unit) << "a row's part is gone, after action " << actions;
-      ASSERT_TRUE(record->layerSlotTransform)
+      const auto slot = static_cast<float>(record->layerPlacementOrder);
+      ASSERT_TRUE(record->layerSlotTransform || slot < top || slot + 1 > bottom)
           << record->unit->Owner().name << " has no row, after " << actions;
       EXPECT_TRUE(onCanvas.contains(&record->unit->Owner())) << "after action " << actions;
     }

@@ -154,7 +154,7 @@ TEST_F(PartFunctionsTest, DeletingAHolderAccountsForEveryMemberOnce) {
   EXPECT_THAT(InstanceRegistry::Instance().placedInstances, ElementsAre(&kept.Owner()));
   EXPECT_THAT(InstanceRegistry::Instance().instanceMaterials, ElementsAre(kept.RealMaterial()));
   EXPECT_THAT(Selection().AvailableUnits.ToList(), ElementsAre(&kept));
-  EXPECT_EQ(LayerManager::Instance().layerObjects.size(), 1);
+  EXPECT_EQ(LayerManager::Instance().LayerObjects().size(), 1);
 }
 
 TEST_F(PartFunctionsTest, HistoryCursorTurnsAroundStopsAtTheEndsAndForgetsDeletedParts) {

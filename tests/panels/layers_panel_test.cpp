@@ -1,11 +1,13 @@
 #include "panels/layers/layers_panel.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/gfx/camera.h"
 #include "engine/gfx/renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_rect.h"
 #include "model/catalogue/catalogue.h"
 #include "model/constants.h"
@@ -30,8 +32,10 @@ class LayersPanelTest : public EditorFixture, public testing::WithParamInterface
     Step();
   }
 
+  static LayersPanel& Panel() { return *LayerManager::Instance().layerGridUI->Get<LayersPanel>(); }
+
   static Object& Row(int arrival) {
-    return *LayerManager::Instance().layerObjects.at(arrival)->layerSlotTransform;
+    return *LayerManager::Instance().LayerObjects().at(arrival)->layerSlotTransform;
   }
 
   void DragRow(int arrival, Vec2 to) {
@@ -42,7 +46,7 @@ class LayersPanelTest : public EditorFixture, public testing::WithParamInterface
 
   /// The parts from the top row down, as letters by arrival. Numbers and drawing order must agree.
   std::string Stack() const {
-    auto records = LayerManager::Instance().layerObjects;
+    auto records = LayerManager::Instance().LayerObjects();
     std::ranges::sort(
         records, {}, [](const auto& each) { return -ScreenPosition(*each->layerSlotTransform).y; });
     std::string letters;
@@ -139,7 +143,7 @@ TEST_P(LayersPanelTest, ALoadedBuildKeepsItsOrderThroughTheNextMove) {
   LoadScene(Constants::MainMenuSceneName);
   GameManager::Instance().SaveFileToLoad = "order";
   LoadScene(Constants::WeaponBuildSceneName);
-  const auto& loaded = LayerManager::Instance().layerObjects;
+  const auto& loaded = LayerManager::Instance().LayerObjects();
   ASSERT_EQ(loaded.size(), 4);
   // Letters by the names the parts had before.
   units.clear();
@@ -163,8 +167,8 @@ TEST_P(LayersPanelTest, APartAddedWhileAScreenshotIsFramedGetsItsRow) {
   ASSERT_FALSE(IsShown("Layer Box"));
   units.emplace_back(Place("ported_brake"));
   Step();
-  ASSERT_EQ(LayerManager::Instance().layerObjects.size(), 5);
-  ASSERT_TRUE(LayerManager::Instance().layerObjects.back()->layerSlotTransform);
+  ASSERT_EQ(LayerManager::Instance().LayerObjects().size(), 5);
+  ASSERT_TRUE(LayerManager::Instance().LayerObjects().back()->layerSlotTransform);
 
   press("Take Screenshot");
   Step(2);
@@ -183,14 +187,104 @@ TEST_P(LayersPanelTest, EveryCatalogueNameFitsItsRow) {
   parts.resize(12);
   for (const auto* part : parts) Place(part->id);
   Step();
-  // Rows scrolled out of view are not laid out, but every row is as wide as the first.
-  const auto nameOf = [](int arrival) -> Label& {
-    return *Row(arrival).FindDescendant("PartName")->Get<Label>();
+  // Only rows in view are made and laid out, but every row is as wide as the first.
+  const auto nameOf = [](const LayerObject& record) -> Label& {
+    return *record.layerSlotTransform->FindDescendant("PartName")->Get<Label>();
   };
-  const float room = Ref(nameOf(0).Owner().Get<UiRect>())->LaidOutSize().x;
-  for (int arrival = 0; arrival < std::ssize(LayerManager::Instance().layerObjects); ++arrival) {
-    EXPECT_LE(nameOf(arrival).PreferredWidth(), room) << nameOf(arrival).Text();
+  const auto& records = LayerManager::Instance().LayerObjects();
+  const float room = Ref(nameOf(*records.front()).Owner().Get<UiRect>())->LaidOutSize().x;
+  std::set<const LayerObject*> seen;
+  for (float offset = 0; offset <= Panel().scrollPane->MaxOffset(); offset += 100) {
+    Panel().scrollPane->SetOffset(offset);
+    Step();
+    for (const auto& record : records) {
+      if (!record->layerSlotTransform) continue;
+      EXPECT_LE(nameOf(*record).PreferredWidth(), room) << record->partName;
+      seen.insert(record.get());
+    }
   }
+  EXPECT_EQ(seen.size(), records.size());
+}
+
+/// Every row made shows its own part, and the rows stand in the order of their numbers.
+void ExpectRowsShowTheirParts() {
+  std::vector<const LayerObject*> shown;
+  for (const auto& record : LayerManager::Instance().LayerObjects()) {
+    if (!record->layerSlotTransform) continue;
+    const Object& row = *record->layerSlotTransform;
+    EXPECT_EQ(row.FindDescendant("LayerText")->Get<Label>()->Text(),
+              std::to_string(record->layerPlacementOrder + 1));
+    EXPECT_EQ(row.FindDescendant("PartName")->Get<Label>()->Text(), record->partName);
+    EXPECT_EQ(row.FindChild("Face")->Get<Image>()->color == Color::Rgb(0x4EA14E),
+              record->isSelected)
+        << "row " << record->layerPlacementOrder + 1;
+    shown.push_back(record.get());
+  }
+  ASSERT_GT(shown.size(), 4);
+  std::ranges::sort(shown, {}, &LayerObject::layerPlacementOrder);
+  const float pitch = AppFixture::ScreenRect(*shown.front()->layerSlotTransform).Size().y;
+  for (size_t i = 1; i < shown.size(); ++i) {
+    EXPECT_EQ(shown[i]->layerPlacementOrder, shown[i - 1]->layerPlacementOrder + 1);
+    EXPECT_NEAR(AppFixture::ScreenPosition(*shown[i - 1]->layerSlotTransform).y -
+                    AppFixture::ScreenPosition(*shown[i]->layerSlotTransform).y,
+                pitch, 0.5f);
+  }
+}
+
+// Rows are made only for what the list shows, so a long list checks that they follow scrolling,
+// deletion and moves as rows of their own would.
+TEST_P(LayersPanelTest, ALongListKeepsItsOrderThroughDeletionScrollingAndMoves) {
+  for (int i = 0; i < 300; ++i) {
+    Parts().PlacePartFromSO(Catalogue::Instance().FindPart(i % 3 ? "ported_brake" : "mid_barrel"));
+  }
+  Step();
+  UnitList kept;
+  UnitList doomed;
+  for (const auto& record : LayerManager::Instance().LayerObjects()) {
+    (record->layerPlacementOrder % 2 ? doomed : kept).push_back(record->unit);
+  }
+  SelectOnly(doomed);
+  Parts().DestroySelectedPart();
+  Step(2);
+  const auto rowOrder = [] {
+    auto records = LayerManager::Instance().LayerObjects();
+    std::ranges::sort(records, {}, &LayerObject::layerPlacementOrder);
+    UnitList order;
+    for (const auto& record : records) {
+      EXPECT_EQ(record->unit->GetRenderer()->sortingOrder, std::ssize(order));
+      order.push_back(record->unit);
+    }
+    return order;
+  };
+  ASSERT_EQ(rowOrder(), kept);
+
+  ScrollView& list = *Panel().scrollPane;
+  for (float offset = 0; offset < list.MaxOffset() + 100; offset += 170) {
+    SCOPED_TRACE(offset);
+    list.SetOffset(offset);
+    Step();
+    ExpectRowsShowTheirParts();
+  }
+  ASSERT_TRUE(Row(std::ssize(kept) - 1).IsActive());
+
+  // Selected on the canvas, far down: the list scrolls to it, and it moves up two rows.
+  const Ref<SelectableUnit> moved = kept[140];
+  SelectOnly({moved});
+  Step(2);
+  ExpectRowsShowTheirParts();
+  list.SetOffset(list.Offset() - 3 * Panel().RowHeight());
+  Step();
+  const auto& records = LayerManager::Instance().LayerObjects();
+  const auto rowOf = [&](const Ref<SelectableUnit>& unit) -> Object& {
+    return *std::ranges::find(records, unit, &LayerObject::unit)->get()->layerSlotTransform;
+  };
+  const Vec2 from = ScreenPosition(rowOf(moved));
+  const Vec2 to = ScreenPosition(rowOf(kept[138]));
+  GetParam() ? TouchDrag(from, to) : Drag(from, to);
+  StepSeconds(0.3f);
+  std::rotate(kept.begin() + 138, kept.begin() + 140, kept.begin() + 141);
+  EXPECT_EQ(rowOrder(), kept);
+  ExpectRowsShowTheirParts();
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndTouch, LayersPanelTest, testing::Bool());

@@ -101,7 +101,7 @@ TEST_F(ScreenshotTest, FramingOnlyPansAndZoomsAndGivesBackTheToolInEitherLayout)
       StepSeconds(0.3f);
 
       EXPECT_THAT(Vec2(mag.GetTransform().Position()), testing::Eq(Vec2(0)));
-      EXPECT_EQ(LayerManager::Instance().layerObjects.size(), 1) << "nothing was drawn";
+      EXPECT_EQ(LayerManager::Instance().LayerObjects().size(), 1) << "nothing was drawn";
       EXPECT_TRUE(CommandManager::Instance().Commands().empty());
       EXPECT_EQ(Find<ScaleRotateTool>("PlayerInput").ActiveTool(), tool);
       EXPECT_EQ(DrawingSettings::Instance().IsDrawing(), draws);

@@ -1,25 +1,21 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
-#include <set>
+#include <unordered_set>
 
 #include "engine/core/guarded.h"
 #include "engine/core/scheduler.h"
 
 namespace kastrell {
 
-Object* World::FindWithTag(std::string_view tag) {
-  const auto tagged = Instance().Tagged(tag);
-  return tagged.empty() ? nullptr : tagged.front();
-}
+Object* World::FindWithTag(std::string_view tag) { return Instance().Tagged(tag).First(); }
 
 std::vector<Object*> World::FindAllWithTag(std::string_view tag) {
-  const auto tagged = Instance().Tagged(tag);
-  return {tagged.begin(), tagged.end()};
+  return Instance().Tagged(tag).All();
 }
 
 int World::CountWithTag(std::string_view tag) {
-  return static_cast<int>(Instance().Tagged(tag).size());
+  return static_cast<int>(Instance().Tagged(tag).Size());
 }
 
 Object* World::Find(std::string_view name) {
@@ -103,29 +99,18 @@ void World::EndAll() {
   DestroyDoomed();
 }
 
-std::span<Object* const> World::Tagged(std::string_view tag) const {
+const TagList& World::Tagged(std::string_view tag) const {
+  static const TagList none;
   const auto found = tagIndex.find(tag);
-  return found == tagIndex.end() ? std::span<Object* const>() : found->second;
+  return found == tagIndex.end() ? none : found->second;
 }
 
 void World::AddToTagIndex(Object& object) {
-  if (!object.tag.empty()) tagIndex[object.tag].push_back(&object);
+  if (!object.tag.empty()) tagIndex[object.tag].Add(object);
 }
 
 void World::RemoveFromTagIndex(const Object& object) {
-  if (!object.tag.empty()) std::erase(tagIndex[object.tag], &object);
-}
-
-void World::DropInactiveFromTagIndex(const std::vector<Object*>& objects) {
-  std::set<std::string_view> tags;
-  for (const Object* object : objects) {
-    if (!object->tag.empty()) tags.insert(object->tag);
-  }
-  for (const std::string_view tag : tags) {
-    if (const auto found = tagIndex.find(tag); found != tagIndex.end()) {
-      std::erase_if(found->second, [](const Object* each) { return !each->isActive; });
-    }
-  }
+  if (!object.tag.empty()) tagIndex[object.tag].Remove(object);
 }
 
 void World::DestroyTrees(const std::vector<Object*>& tops) {
@@ -133,15 +118,22 @@ void World::DestroyTrees(const std::vector<Object*>& tops) {
   std::vector<Object*> ending;
   std::vector<Component*> parts;
   for (Object* top : tops) MarkEnding(*top, ending, parts);
-  // One pass a tag: erasing the objects one by one would cost a scene's end the square of its size.
-  DropInactiveFromTagIndex(ending);
   for (Component* component : parts) component->End();
   for (Component* component : parts) component->SetLife(Trackable::Life::Gone);
 
+  // A list of siblings loses all its ending members in one pass, however many they are.
+  std::unordered_set<const Object*> leaving;
+  std::unordered_set<std::vector<Object*>*> lists;
   for (Object* object : ending) {
-    if (!object->parent || object->parent->IsAlive()) std::erase(object->Siblings(), object);
+    if (!object->parent || object->parent->IsAlive()) {
+      leaving.insert(object);
+      lists.insert(&object->Siblings());
+    }
     object->SetLife(Trackable::Life::Gone);
     Bury(std::move(objects.extract(object->id).mapped()));
+  }
+  for (auto* list : lists) {
+    std::erase_if(*list, [&](const Object* each) { return leaving.contains(each); });
   }
 }
 
@@ -149,7 +141,7 @@ void World::MarkEnding(Object& object, std::vector<Object*>& ending,
                        std::vector<Component*>& parts) {
   if (!object.IsAlive()) return;
   object.SetLife(Trackable::Life::Ending);
-  object.isActive = false;
+  if (std::exchange(object.isActive, false)) RemoveFromTagIndex(object);
   ending.push_back(&object);
   for (const auto& slot : object.components) {
     if (!slot.component->IsAlive()) continue;

@@ -2,11 +2,11 @@
 
 #include <functional>
 #include <map>
-#include <span>
 #include <unordered_map>
 
 #include "engine/core/component.h"
 #include "engine/core/service.h"
+#include "engine/core/tag_list.h"
 
 namespace kastrell {
 
@@ -39,11 +39,9 @@ class World final : public Service<World> {
   friend class Component;
   friend class Object;
 
-  std::span<Object* const> Tagged(std::string_view tag) const;
+  const TagList& Tagged(std::string_view tag) const;
   void AddToTagIndex(Object& object);
   void RemoveFromTagIndex(const Object& object);
-  /// Of the tags that `objects` carry, drops every object that is no longer active.
-  void DropInactiveFromTagIndex(const std::vector<Object*>& objects);
 
   void DestroyTrees(const std::vector<Object*>& tops);
   void MarkEnding(Object& object, std::vector<Object*>& ending, std::vector<Component*>& parts);
@@ -53,7 +51,7 @@ class World final : public Service<World> {
   bool isBuilding = false;
   std::unordered_map<int, std::unique_ptr<Object>> objects;
   std::vector<Object*> roots;
-  std::map<std::string, std::vector<Object*>, std::less<>> tagIndex;
+  std::map<std::string, TagList, std::less<>> tagIndex;
 
   std::vector<Ref<Component>> unwoken;
   std::vector<Ref<Component>> unstarted;

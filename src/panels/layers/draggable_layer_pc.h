@@ -8,17 +8,12 @@ namespace kastrell {
 class DraggableLayerPC final : public LayerRow {
  private:
   void SnapIntoPlace() override {
-    const int index = FindNewIndexBasedOnPosition();
-    if (index == Owner().SiblingIndex()) return;
-    Owner().SetSiblingIndex(index);
-    OnPositionChanged();
+    if (FindNewIndexBasedOnPosition() != Record().layerPlacementOrder) OnPositionChanged();
   }
 
   /// The slot that lies within half a row of this one.
   int FindNewIndexBasedOnPosition() const {
-    const auto slot =
-        static_cast<int>(std::lround(-RectOf(*this).position.y / Panel().RowHeight()));
-    return glm::clamp(slot, 0, Panel().GetCountOfLayerSlots() - 1);
+    return glm::clamp(Panel().SlotOf(Owner()), 0, Panel().GetCountOfLayerSlots() - 1);
   }
 };
 

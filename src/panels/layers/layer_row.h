@@ -14,7 +14,8 @@ class LayerRow : public Component, public PointerHandler {
   Ref<Image> background;
 
   void SetLayerObject(LayersPanel& owningPanel, std::shared_ptr<LayerObject> record);
-  const LayerObject& Record() const { return *layerObject; }
+  bool HasRecord() const { return layerObject != nullptr; }
+  LayerObject& Record() const { return *layerObject; }
 
   void HighlightLayer() const;
   void UnHighLightLayer() const;

@@ -4,7 +4,7 @@
 
 namespace kastrell {
 
-/// The layers panel for fingers. It places its rows itself and can collapse them to short ones.
+/// The layers panel for fingers. It can collapse its rows to short ones.
 class LayerUI final : public LayersPanel {
  public:
   static constexpr float yOffset = 60;
@@ -23,10 +23,6 @@ class LayerUI final : public LayersPanel {
   const Template& RowTemplate() const override {
     return isCollapsed ? layerSlotCollapsed : layerSlot;
   }
-  int SlotOf(const Object& row) const override;
-  void PlaceRow(Object& row, int index) const override;
-  void OnRowCountChanged() const override;
-
   void SetCollapsed(bool value);
 
   bool isCollapsed = false;

@@ -4,6 +4,7 @@
 
 #include "engine/core/frame_time.h"
 #include "engine/gfx/renderer.h"
+#include "engine/gfx/screen.h"
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -30,6 +31,7 @@ Renderer* RendererOf(const LayerObject& record) {
 }
 
 void ShowSelection(const LayerObject& record) {
+  if (!record.layerSlotTransform) return;
   auto* row = record.layerSlotTransform->Get<LayerRow>();
   record.isSelected ? row->HighlightLayer() : row->UnHighLightLayer();
 }
@@ -37,28 +39,32 @@ void ShowSelection(const LayerObject& record) {
 }  // namespace
 
 void LayersPanel::AddLayerSlot(const std::shared_ptr<LayerObject>& layerObject) {
+  Tidy();
   layerObject->layerPlacementOrder = GetCountOfLayerSlots();
-  MakeRow(layerObject);
   rows.push_back(layerObject);
   rowOfUnit[layerObject->unit] = layerObject.get();
-  OnRowCountChanged();
+  // Shown at once when it lands in view, as the others are shown by the next frame.
+  if (layerObject->layerPlacementOrder < endOfView) Bind(SpareRow(), layerObject);
 }
 
 void LayersPanel::RemoveLayerSlot(LayerObject& layerObjectToRemove) {
-  if (!layerObjectToRemove.layerSlotTransform) return;
-  layerObjectToRemove.layerSlotTransform->DestroyNow();
-  rowOfUnit.erase(layerObjectToRemove.unit);
-  rows.erase(rows.begin() + layerObjectToRemove.layerPlacementOrder);
-  Restack();
-  OnRowCountChanged();
+  if (!rowOfUnit.erase(layerObjectToRemove.unit)) return;
+  // Not recycled: the row may be held by a drag that must end with it.
+  if (layerObjectToRemove.layerSlotTransform) layerObjectToRemove.layerSlotTransform->DestroyNow();
+  leaving.insert(&layerObjectToRemove);
 }
 
 void LayersPanel::ResetAllLayerSlotPositions() {
+  Tidy();
   std::ranges::stable_sort(rows, {}, [](const auto& record) {
     const Renderer* renderer = RendererOf(*record);
     return renderer ? renderer->Order() : DrawOrder();
   });
   Restack();
+}
+
+int LayersPanel::SlotOf(const Object& row) const {
+  return static_cast<int>(std::lround(-row.Get<UiRect>()->position.y / RowHeight()));
 }
 
 void LayersPanel::OnLayerSlotMoved(const Object& row) {
@@ -83,11 +89,9 @@ void LayersPanel::ScrollTowards(Vec2 pointer) {
 }
 
 void LayersPanel::RebuildRows() {
-  for (const auto& record : rows) {
-    record->layerSlotTransform->DestroyNow();
-    MakeRow(record);
-  }
-  OnRowCountChanged();
+  for (const auto& record : rows) record->layerSlotTransform = nullptr;
+  for (Object* row : std::vector(Content().Children())) row->DestroyNow();
+  ShowRowsInView();
 }
 
 void LayersPanel::OnWake() {
@@ -121,35 +125,21 @@ void LayersPanel::AfterUpdate() {
     isHoldingPointer = false;
     SelectionManager::Instance().DoSelectionBox = true;
   }
+  Tidy();  // for the index scrolled to
   if (const auto row = rowOfUnit.find(std::exchange(unitToScrollTo, nullptr));
       row != rowOfUnit.end()) {
     scrollPane->SetOffset(static_cast<float>(row->second->layerPlacementOrder) * RowHeight());
   }
+  ShowRowsInView();
 }
 
 void LayersPanel::OnDestroy() { LayerManager::Instance().ClearAllLayerSlots(); }
 
-void LayersPanel::MakeRow(const std::shared_ptr<LayerObject>& record) {
-  Object& row = RowTemplate().Instantiate(&Content());
-  row.name = "LayerSlot_" + record->partName;
-  RectOf(row).size.y = RowHeight();
-  row.Get<LayerRow>()->SetLayerObject(*this, record);
-  Piece<Label>(row, "PartName")->SetText(record->partName);
-  if (auto* picture = Piece<Image>(row, "LayerImage")) picture->sprite = record->wpnSrite;
-
-  record->layerSlotTransform = row;
-  ShowIndex(*record, record->layerPlacementOrder);
-  ShowSelection(*record);
-}
-
-void LayersPanel::MoveTo(const LayerObject& record, int index) {
-  index = std::clamp(index, 0, GetCountOfLayerSlots() - 1);
-  const auto from = rows.begin() + record.layerPlacementOrder;
-  const auto moved = *from;
-  rows.erase(from);
-  rows.insert(rows.begin() + index, moved);
+void LayersPanel::Tidy() {
+  if (leaving.empty()) return;
+  std::erase_if(rows, [this](const auto& record) { return leaving.contains(record.get()); });
+  leaving.clear();
   Restack();
-  PlaceRow(*moved->layerSlotTransform, index);
 }
 
 void LayersPanel::Restack() {
@@ -160,8 +150,78 @@ void LayersPanel::Restack() {
   }
 }
 
+void LayersPanel::MoveTo(const LayerObject& record, int index) {
+  Tidy();
+  index = std::clamp(index, 0, GetCountOfLayerSlots() - 1);
+  const auto from = rows.begin() + record.layerPlacementOrder;
+  const auto to = rows.begin() + index;
+  // Only the rows between the two places shift.
+  from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
+  Restack();
+  if (record.layerSlotTransform) PlaceRow(*record.layerSlotTransform, index);
+}
+
+void LayersPanel::ShowRowsInView() {
+  Tidy();
+  const float height = RowHeight();
+  const int count = GetCountOfLayerSlots();
+  scrollPane->content->size.y = static_cast<float>(count) * height;
+  // The view grows with its content up to a limit that only the layout knows, but it is never
+  // taller than the screen.
+  const float shown = Screen::Size().y / RectOf(*scrollPane).PixelsPerUnit();
+  const float offset = std::clamp(scrollPane->Offset(), 0.f, std::max(count * height - shown, 0.f));
+  constexpr int spare = 1;  // Rows above and below the view, so that a scroll shows no gap.
+  const int first = std::max(static_cast<int>(offset / height) - spare, 0);
+  endOfView = static_cast<int>(std::ceil((offset + shown) / height)) + spare;
+  const int end = std::min(endOfView, count);
+
+  for (Object* row : Content().Children()) {
+    const LayerRow& face = *row->Get<LayerRow>();
+    if (!face.HasRecord() || RectOf(*row).isHeld) continue;
+    const int index = face.Record().layerPlacementOrder;
+    if (index < first || index >= end) Unbind(*row);
+  }
+  for (int i = first; i < end; ++i) {
+    if (!rows[i]->layerSlotTransform) Bind(SpareRow(), rows[i]);
+  }
+}
+
+void LayersPanel::Bind(Object& row, const std::shared_ptr<LayerObject>& record) {
+  row.SetActive(true);
+  row.name = "LayerSlot_" + record->partName;
+  row.Get<LayerRow>()->SetLayerObject(*this, record);
+  Piece<Label>(row, "PartName")->SetText(record->partName);
+  if (auto* picture = Piece<Image>(row, "LayerImage")) picture->sprite = record->wpnSrite;
+
+  record->layerSlotTransform = row;
+  ShowIndex(*record, record->layerPlacementOrder);
+  ShowSelection(*record);
+}
+
+void LayersPanel::Unbind(Object& row) {
+  auto& face = *row.Get<LayerRow>();
+  face.Record().layerSlotTransform = nullptr;
+  face.SetLayerObject(*this, nullptr);
+  row.SetActive(false);
+}
+
+Object& LayersPanel::SpareRow() {
+  for (Object* row : Content().Children()) {
+    if (!row->Get<LayerRow>()->HasRecord()) return *row;
+  }
+  Object& row = RowTemplate().Instantiate(&Content());
+  RectOf(row).size.y = RowHeight();
+  return row;
+}
+
+void LayersPanel::PlaceRow(Object& row, int index) const {
+  UiRect& rect = RectOf(row);
+  if (!rect.isHeld) rect.Place(Anchor::TopEdge, {0, -static_cast<float>(index) * RowHeight()});
+}
+
 void LayersPanel::ShowIndex(LayerObject& record, int index) const {
   record.layerPlacementOrder = index;
+  if (!record.layerSlotTransform) return;
   Piece<Label>(*record.layerSlotTransform, "LayerText")->SetText(std::to_string(index + 1));
   PlaceRow(*record.layerSlotTransform, index);
 }

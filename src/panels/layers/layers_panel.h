@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/template.h"
 #include "engine/ui/scroll_view.h"
@@ -9,7 +10,9 @@
 namespace kastrell {
 
 /// What the touch and the desktop layers panel share: one row for each part, in drawing order with
-/// the furthest back on top, following the selection, the palette and the setting.
+/// the furthest back on top, following the selection, the palette and the setting. Row objects are
+/// made only for the slots in view and are handed on to others as the list scrolls, so that a big
+/// build costs no more in making, laying out and drawing rows than a small one.
 class LayersPanel : public Component, public ILayerView {
  public:
   Template layerSlot;
@@ -31,9 +34,12 @@ class LayersPanel : public Component, public ILayerView {
   void MoveToBottomLayer(const LayerObject& record) { MoveTo(record, GetCountOfLayerSlots() - 1); }
   void MoveToCurrentLayer(const LayerObject& record) { MoveTo(record, record.layerPlacementOrder); }
 
-  int GetCountOfLayerSlots() const { return static_cast<int>(rows.size()); }
+  int GetCountOfLayerSlots() const { return static_cast<int>(rows.size() - leaving.size()); }
+  /// The row objects made, those in view and a few spare.
   const std::vector<Object*>& GetAllLayerSlotTransforms() const { return Content().Children(); }
   virtual float RowHeight() const = 0;
+  /// The index of the slot that a row stands in now, read from its position.
+  int SlotOf(const Object& row) const;
 
   void EnableLayerUI(bool isFromSettings) { SetShown(true, isFromSettings); }
   void DisableLayerUI(bool isFromSettings) { SetShown(false, isFromSettings); }
@@ -49,7 +55,7 @@ class LayersPanel : public Component, public ILayerView {
 
  protected:
   Object& Content() const { return scrollPane->content->Owner(); }
-  /// Replaces every row with a new one from RowTemplate.
+  /// Replaces the rows with new ones from RowTemplate.
   void RebuildRows();
 
  private:
@@ -59,21 +65,26 @@ class LayersPanel : public Component, public ILayerView {
   void OnDestroy() final;
 
   virtual const Template& RowTemplate() const { return layerSlot; }
-  /// The index of the slot that a row stands in now.
-  virtual int SlotOf(const Object& row) const = 0;
-  virtual void PlaceRow(Object& row, int index) const = 0;
-  virtual void OnRowCountChanged() const {}
 
-  void MakeRow(const std::shared_ptr<LayerObject>& record);
-  void MoveTo(const LayerObject& record, int index);
+  /// Drops the removed records and renumbers, once for any number of removals.
+  void Tidy();
   /// Makes numbers, places and drawing orders follow `rows`.
   void Restack();
+  void MoveTo(const LayerObject& record, int index);
+  /// Gives each slot in view a row object, recycling those of slots scrolled away.
+  void ShowRowsInView();
+  void Bind(Object& row, const std::shared_ptr<LayerObject>& record);
+  void Unbind(Object& row);
+  Object& SpareRow();
+  void PlaceRow(Object& row, int index) const;
   void ShowIndex(LayerObject& record, int index) const;
   void SetSelected(const Ref<SelectableUnit>& unit, bool isSelected);
   void SetShown(bool isShown, bool isFromSettings);
 
   std::vector<std::shared_ptr<LayerObject>> rows;  ///< From the top.
   std::unordered_map<Ref<SelectableUnit>, LayerObject*> rowOfUnit;
+  std::unordered_set<const LayerObject*> leaving;  ///< Removed, still in `rows` until tidied.
+  int endOfView = 0;  ///< One past the last slot that the view shows, were there rows enough.
   Ref<SelectableUnit> unitToScrollTo;
   bool isHoldingPointer = false;
 };

@@ -100,8 +100,7 @@ Object& AddLayersWindow(Object& hud, bool isTouch) {
   RectOf(body).SetGrow();
   panel.layerBox = box;
   panel.layerPanel = body;
-  panel.scrollPane =
-      isTouch ? ScrollArea(body, "Layer List") : ScrollArea(body, "Layer List", Column{});
+  panel.scrollPane = ScrollArea(body, "Layer List");
   return box;
 }
 
