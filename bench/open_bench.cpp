@@ -32,7 +32,7 @@ void OpenSaved(BenchEditor& editor) {
 
 bool IsOpened(benchmark::State& state) {
   const bool isOpened =
-      LayerManager::Instance().layerObjects.size() == static_cast<size_t>(state.range(0));
+      LayerManager::Instance().LayerObjects().size() == static_cast<size_t>(state.range(0));
   if (!isOpened) state.SkipWithError("rows missing");
   return isOpened;
 }
