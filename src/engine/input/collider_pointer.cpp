@@ -29,7 +29,8 @@ Object* ObjectUnderPointer() {
 }  // namespace
 
 void ColliderPointer::Dispatch(bool isOverInterface) {
-  Hover(isOverInterface ? nullptr : ObjectUnderPointer());
+  const bool mayHover = !isOverInterface && ColliderPointerHandler::AnyExists();
+  Hover(mayHover ? ObjectUnderPointer() : nullptr);
   if (Input::IsPressed(MouseButton::Left)) {
     pressed = hovered;
     Notify(pressed, &Handler::OnPointerPress);
