@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,9 +17,16 @@ class BenchEditor {
   static constexpr IVec2 screenSize{1920, 1080};
   static constexpr float step = 1.f / 60;
 
-  /// Opens the editor with `parts` catalogue parts spread over the view, each about 200 × 45
-  /// pixels; none when `parts` is 0.
-  explicit BenchEditor(int parts);
+  enum class Layout : std::uint8_t {
+    /// Catalogue parts of every kind in a grid over the view, each about 200 × 45 pixels.
+    Spread,
+    /// Rifles of six parts of six kinds, each part lying at its partner's attach points, in rows
+    /// over the view, so that every dragged point has partners in range.
+    Rifles,
+  };
+
+  /// Opens the editor with `parts` parts laid out so; none when `parts` is 0.
+  explicit BenchEditor(int parts, Layout layout = Layout::Spread);
   ~BenchEditor();
   BenchEditor(const BenchEditor&) = delete;
   BenchEditor& operator=(const BenchEditor&) = delete;
@@ -31,6 +39,9 @@ class BenchEditor {
   void Update();
   /// Queues the event and steps until it has been handled.
   void Send(WindowEvent event, bool draws = false);
+  /// Moves the pointer there and presses the button.
+  void Press(Vec2 at, MouseButton button = MouseButton::Left);
+  void Release(Vec2 at, MouseButton button = MouseButton::Left);
   /// The place on screen of a part's pivot.
   static Vec2 ScreenPositionOf(int part);
   /// Where the screen shows no part and no panel.
@@ -40,6 +51,7 @@ class BenchEditor {
 
  private:
   void PlaceParts(int count);
+  void PlaceRifles(int count);
 
   std::string folder;
   std::unique_ptr<Application> run;

@@ -31,15 +31,6 @@ Vec2 ScreenPositionOf(std::string_view element) {
   return Ref(Find(element)->Get<UiRect>())->ScreenRect().Center();
 }
 
-void Press(BenchEditor& editor, Vec2 at, MouseButton button = MouseButton::Left) {
-  editor.Send(MouseMoveEvent{at});
-  editor.Send(MouseButtonEvent{button, true, at});
-}
-
-void Release(BenchEditor& editor, Vec2 at, MouseButton button = MouseButton::Left) {
-  editor.Send(MouseButtonEvent{button, false, at});
-}
-
 void CheckThat(benchmark::State& state, bool condition, const char* what) {
   if (!condition) state.SkipWithError(what);
 }
@@ -52,14 +43,14 @@ size_t SelectedCount() { return SelectionManager::Instance().SelectedUnits.size(
 void PanFrame(benchmark::State& state) {
   BenchEditor editor(static_cast<int>(state.range(0)));
   const Vec2 grip = editor.EmptySpot() + Vec2(400, 300);
-  Press(editor, grip, MouseButton::Middle);
+  editor.Press(grip, MouseButton::Middle);
   float offset = 0;
   for (auto _ : state) {
     offset = offset > 0 ? -3 : 3;
     editor.Send(MouseMoveEvent{grip + Vec2(offset, 0)}, true);
   }
   state.counters["drawCalls"] = Graphics::Instance().DrawCallCount();
-  Release(editor, grip, MouseButton::Middle);
+  editor.Release(grip, MouseButton::Middle);
 }
 
 // A frame's update while parts follow the pointer, with their attach-point markers coloured.
@@ -70,7 +61,7 @@ void Drag(benchmark::State& state, bool all) {
     for (const auto& unit : selection.AvailableUnits) selection.Select(unit);
   }
   const Vec2 grip = BenchEditor::ScreenPositionOf(0);
-  Press(editor, grip);
+  editor.Press(grip);
   // Out of the drag threshold first, or the press would still be a click.
   const Vec2 held = grip + Vec2(12, 0);
   editor.Send(MouseMoveEvent{held});
@@ -81,7 +72,7 @@ void Drag(benchmark::State& state, bool all) {
   }
   CheckThat(state, selection.IsDraggingPart, "nothing was dragged");
   CheckThat(state, SelectedCount() == (all ? selection.AvailableUnits.size() : 1), "selection");
-  Release(editor, grip);
+  editor.Release(grip);
 }
 
 void DragOne(benchmark::State& state) { Drag(state, false); }
@@ -96,19 +87,19 @@ void SelectAll(benchmark::State& state) {
   constexpr int moves = 15;
   for (auto _ : state) {
     state.PauseTiming();
-    Press(editor, from);
+    editor.Press(from);
     for (int i = 1; i < moves; ++i)
       editor.Send(MouseMoveEvent{glm::mix(from, to, i * 0.9f / moves)});
     state.ResumeTiming();
     editor.Send(MouseMoveEvent{to});
-    Release(editor, to);
+    editor.Release(to);
     editor.Update();
     if (SelectedCount() != static_cast<size_t>(state.range(0))) {
       state.SkipWithError(("only " + std::to_string(SelectedCount()) + " selected").c_str());
       break;
     }
-    Press(editor, from);
-    Release(editor, from);
+    editor.Press(from);
+    editor.Release(from);
     editor.Update();
     CheckThat(state, SelectedCount() == 0, "not all deselected");
   }
@@ -146,8 +137,8 @@ void OpenPicker(benchmark::State& state) {
   BenchEditor editor(0);
   const Vec2 button = ScreenPositionOf("Add Part");
   for (auto _ : state) {
-    Press(editor, button);
-    Release(editor, button);
+    editor.Press(button);
+    editor.Release(button);
     while (!Find("PartPicker")) editor.Frame();
     state.PauseTiming();
     Find("PartPicker")->DestroyNow();

@@ -42,8 +42,10 @@ void PartDrag::Follow(Vec3 pointer) {
     unit->isDragging = true;
     unit->GetTransform().SetPosition(startPosition + (pointer - *pressPoint));
   }
-  if (SettingsManager::Instance().ShowAttachPoints) {
-    areAttachPointsInRange = PartFunctions::Instance().ShowHighlightedWpnPartAttachPoints(false);
+  const SettingsManager& settings = SettingsManager::Instance();
+  if (settings.ShowAttachPoints) {
+    if (!survey || !survey->IsCurrent(settings.SnapDistance)) survey.emplace(settings.SnapDistance);
+    areAttachPointsInRange = PartFunctions::Instance().ShowAttachPoints(*survey);
   }
 }
 
@@ -60,6 +62,7 @@ void PartDrag::Cancel() {
   SetDragging(false);
   areAttachPointsInRange = false;
   selectedObjects.clear();
+  survey.reset();
 }
 
 void PartDrag::ChangePartParentToPartContainerHolder(Object* object) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/attach_point_survey.h"
 #include "model/selectable_unit.h"
 
 namespace kastrell {
@@ -40,6 +41,8 @@ class PartDrag {
   /// The world point of the press, taken when the drag first moves: a double click may glide the
   /// camera while the button is still down.
   std::optional<Vec3> pressPoint;
+  /// Kept from frame to frame, so that each measures only what moves.
+  std::optional<AttachPointSurvey> survey;
   bool isDraggingPart = false;
   bool areAttachPointsInRange = false;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "editing/selection_frames.h"
 #include "engine/core/guarded.h"
 #include "engine/gfx/camera.h"
 #include "engine/input/input.h"
@@ -62,8 +61,11 @@ void PlayerInputNew::Update() {
 void PlayerInputNew::AfterUpdate() {
   CameraInBounds();
   // Only now have the parts and the camera come to rest. Any earlier, the frames would trail them.
+  if (!selectionFrames) return;
   if (IsSelectToolEnabled && gestures.cam) {
-    PlaceSelectionFrames(*gestures.cam, selection.box.canvas->ScaleFactor());
+    selectionFrames->Place(*gestures.cam);
+  } else {
+    selectionFrames->Clear();
   }
 }
 

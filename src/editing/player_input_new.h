@@ -3,6 +3,7 @@
 #include "editing/camera_gestures.h"
 #include "editing/handles/handle_gesture.h"
 #include "editing/part_press.h"
+#include "editing/selection_frames.h"
 #include "editing/selection_input.h"
 #include "engine/core/component.h"
 
@@ -23,6 +24,7 @@ class PlayerInputNew final : public Component {
   PartPress parts{IsSelectToolEnabled};
   HandleGesture handles;
   CameraGestures gestures{IsPanZoomToolEnabled};
+  Ref<SelectionFrames> selectionFrames;
 
   void ResetSelectionBox() { selection.box.ResetSelectionBox(); }
   void CameraInBounds() const;

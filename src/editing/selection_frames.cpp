@@ -1,48 +1,40 @@
 #include "editing/selection_frames.h"
 
 #include "engine/gfx/camera.h"
+#include "engine/gfx/painter.h"
 #include "engine/input/collider.h"
-#include "engine/ui/image.h"
-#include "engine/ui/ui_rect.h"
 #include "model/selection_manager.h"
 #include "model/settings_manager.h"
 
 namespace kastrell {
-
-namespace {
-
-void Tint(const Object& indicator, Color color) {
-  for (const Object* child : indicator.Children()) {
-    if (auto* image = child->Get<Image>()) image->color = color;
-  }
-}
-
-}  // namespace
 
 Rect RendererBoundsInScreenSpace(const Collider& collider, const Camera& camera) {
   const Rect bounds = collider.WorldBounds();
   return {camera.WorldToScreen({bounds.min, 0}), camera.WorldToScreen({bounds.max, 0})};
 }
 
-void PlaceSelectionFrames(const Camera& camera, float scaleFactor) {
+void SelectionFrames::Place(const Camera& camera) {
+  frames.clear();
   const auto& settings = SettingsManager::Instance();
+  color = settings.SelectedHighlightColor;
+  if (!settings.ShowSelectedHighlightBox) return;
   for (const auto& unit : SelectionManager::Instance().SelectedUnits) {
-    if (!unit) continue;
     // A new group has no collider yet, and so nothing to frame.
-    const Collider* collider = unit->Get<Collider>();
-    if (!settings.ShowSelectedHighlightBox || unit->Holder() || !collider) {
-      unit->DisableSelectionBoxIndicator();
-      continue;
-    }
+    const Collider* collider = unit ? unit->Get<Collider>() : nullptr;
+    if (collider && !unit->Holder())
+      frames.push_back(RendererBoundsInScreenSpace(*collider, camera));
+  }
+}
 
-    unit->EnableSelectionBoxIndicator();
-    Object* indicator = unit->SelectionBoxIndicator();
-    if (!indicator) return;
-    Tint(*indicator, settings.SelectedHighlightColor);
-    const Rect pixels = RendererBoundsInScreenSpace(*collider, camera);
-    UiRect& rect = RectOf(*indicator);
-    rect.position = pixels.min / scaleFactor;
-    rect.size = pixels.Size() / scaleFactor;
+void SelectionFrames::Draw(Painter& painter, const Rect& /*area*/, float scale) {
+  const float width = thickness * scale;
+  for (const Rect& frame : frames) {
+    if (!painter.IsVisible(frame)) continue;
+    const auto [min, max] = frame;
+    painter.FillRect({{min.x, max.y - width}, max}, color);
+    painter.FillRect({min, {max.x, min.y + width}}, color);
+    painter.FillRect({min, {min.x + width, max.y}}, color);
+    painter.FillRect({{max.x - width, min.y}, max}, color);
   }
 }
 

@@ -8,6 +8,8 @@
 
 namespace kastrell {
 
+class AttachPointSurvey;
+
 /// The service through which every edit of the build's content passes. Its operations are defined
 /// in part_functions.cpp, part_grouping.cpp and part_snapping.cpp.
 class PartFunctions final : public Service<PartFunctions> {
@@ -61,6 +63,9 @@ class PartFunctions final : public Service<PartFunctions> {
 
   /// Colours the markers that concern the selection. True when a compatible pair is in range.
   bool ShowHighlightedWpnPartAttachPoints(bool doSnap) const;
+  /// The same without the snap, with a survey kept over a drag: only the markers that it finds
+  /// changed are coloured again.
+  bool ShowAttachPoints(AttachPointSurvey& survey) const;
   void HideHighlightedWpnPartAttachPoints() const;
   static bool IsCompatible(const AttachPoint& p, const AttachPoint& q, const WeaponPart& partOfP,
                            const WeaponPart& partOfQ);

@@ -44,7 +44,6 @@ SelectableUnit* PartFunctions::GroupUnits(const UnitList& units) const {
     if (!unit) continue;
     unit->Owner().SetParentKeepingLook(&group);
     holder.AddGroupedUnit(unit);
-    unit->DisableSelectionBoxIndicator();
   }
   holder.isGroupedHolder = true;
   group.Add<GroupedObject>();

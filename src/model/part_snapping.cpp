@@ -6,6 +6,7 @@
 #include "model/part_functions.h"
 #include "model/selection_manager.h"
 #include "model/settings_manager.h"
+#include "model/snap_targets.h"
 
 namespace kastrell {
 namespace {
@@ -36,30 +37,44 @@ void ShowMarker(Object& marker, Showing showing, const SettingsManager& settings
   if (auto* sprite = marker.Get<SpriteRenderer>()) sprite->sortingOrder = inRange ? 1 : 0;
 }
 
+/// Moves the unit, or the group that it is in, so that `point` lies on `target`. Gives what moved.
+SelectableUnit* MoveOnto(SelectableUnit& unit, const AttachPoint& point, Vec3 target) {
+  SelectableUnit& mover = unit.Outermost();
+  if (mover.isLocked) return nullptr;
+  mover.GetTransform().Translate(target - point.Position());
+  return &mover;
+}
+
 }  // namespace
 
 bool PartFunctions::ShowHighlightedWpnPartAttachPoints(bool doSnap) const {
+  const float snapDistance = SettingsManager::Instance().SnapDistance;
+  AttachPointSurvey survey(snapDistance);
+  if (!ShowAttachPoints(survey)) return false;
+  if (!doSnap) return true;
+
+  // Each snap moves the part, so distances are measured afresh.
+  SnapTargets targets(snapDistance);
+  for (const auto& each : survey.Points()) {
+    if (!each.isSelected) break;
+    const AttachPoint* target = targets.NearestInRange(*each.part, *each.point);
+    if (!target) continue;
+    const SelectableUnit* moved =
+        MoveOnto(*each.part->Get<SelectableUnit>(), *each.point, target->Position());
+    if (moved) targets.Refile(moved->Owner());
+  }
+  return true;
+}
+
+bool PartFunctions::ShowAttachPoints(AttachPointSurvey& survey) const {
   const SelectionManager& selection = SelectionManager::Instance();
   if (selection.AvailableUnits.empty() || selection.SelectedUnits.empty()) return false;
 
   const SettingsManager& settings = SettingsManager::Instance();
-  const AttachPointSurvey survey(settings.SnapDistance);
-  for (const auto& each : survey.Points()) {
-    if (Object* marker = each.point->marker.Get()) ShowMarker(*marker, each.showing, settings);
+  for (const auto* each : survey.Measure()) {
+    if (Object* marker = each->point->marker.Get()) ShowMarker(*marker, each->showing, settings);
   }
-  if (!doSnap || !survey.IsAnyPairInRange()) return survey.IsAnyPairInRange();
-
-  // Each snap moves the part, so distances are measured afresh.
-  for (const auto& each : survey.Points()) {
-    if (!each.isSelected) break;
-    bool inRange = false;
-    const Vec3 position = each.point->Position();
-    ForEachPartner(*each.part, *each.point, [&](const AttachPoint& partner) {
-      inRange |= glm::distance(position, partner.Position()) < settings.SnapDistance;
-    });
-    if (inRange) SnapParts(*each.part->Get<SelectableUnit>(), *each.point);
-  }
-  return true;
+  return survey.IsAnyPairInRange();
 }
 
 void PartFunctions::HideHighlightedWpnPartAttachPoints() const {
@@ -81,9 +96,7 @@ bool PartFunctions::IsCompatible(const AttachPoint& p, const AttachPoint& q,
 void PartFunctions::SnapParts(SelectableUnit& unit, const AttachPoint& point) const {
   const Object* target = FindClosestAttachPoint(unit, point);
   if (!target) return Log::Error("No target attach point found for snapping.");
-  SelectableUnit& mover = unit.Outermost();
-  if (!mover.isLocked)
-    mover.GetTransform().Translate(target->transform.Position() - point.Position());
+  MoveOnto(unit, point, target->transform.Position());
 }
 
 Object* PartFunctions::FindClosestAttachPoint(const SelectableUnit& unit,

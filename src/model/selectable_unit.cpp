@@ -3,18 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/guarded.h"
-#include "engine/core/world.h"
 #include "engine/gfx/mesh_renderer.h"
 #include "engine/gfx/sprite_renderer.h"
-#include "engine/ui/image.h"
 #include "model/commands/change_layer.h"
 #include "model/commands/command_manager.h"
-#include "model/game_control.h"
 #include "model/grouped_object.h"
 #include "model/i_transform_handles.h"
 #include "model/instance_registry.h"
 #include "model/selection_manager.h"
-#include "model/settings_manager.h"
 #include "model/tags.h"
 #include "model/weapon_material.h"
 #include "model/weapon_part.h"
@@ -77,42 +73,6 @@ void SelectableUnit::SetTint(Color color) {
   }
 }
 
-void SelectableUnit::CreateSelectionBoxIndicator() {
-  const GameControl* control = GameControl::Instance();
-  if (!selectionBoxIndicator && control && control->GreenSelectionBox) {
-    Object* canvas = World::Find("Canvas");
-    if (!canvas) return;
-    Object& indicator = control->GreenSelectionBox.Instantiate(canvas);
-    indicator.name = "SelectionBox" + std::to_string(Owner().Id());
-    indicator.SetSiblingIndex(0);  // Beneath the panels.
-    for (Object* child : indicator.Children()) {
-      if (auto* image = child->Get<Image>())
-        image->color = SettingsManager::Instance().SelectedHighlightColor;
-      child->SetActive(true);
-    }
-    selectionBoxIndicator = indicator;
-  }
-  DisableSelectionBoxIndicator();
-}
-
-void SelectableUnit::EnableSelectionBoxIndicator() {
-  if (!selectionBoxIndicator) CreateSelectionBoxIndicator();
-  if (selectionBoxIndicator) selectionBoxIndicator->SetActive(true);
-}
-
-void SelectableUnit::DisableSelectionBoxIndicator() {
-  if (selectionBoxIndicator) selectionBoxIndicator->SetActive(false);
-}
-
-void SelectableUnit::DestroySelectionBoxIndicator() {
-  if (selectionBoxIndicator) selectionBoxIndicator->Destroy();
-}
-
-void SelectableUnit::RemovePartSelectionIndicator() {
-  Log::Info("RemovePartSelectionIndicator called");
-  DestroySelectionBoxIndicator();
-}
-
 void SelectableUnit::SetGroupedUnits(const UnitList& units) {
   // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): it may be this unit's own list
   const UnitList members = units;
@@ -173,7 +133,6 @@ void SelectableUnit::OnDestroy() {
   SelectionManager& selection = SelectionManager::Instance();
   if (selection.IsSelected(this)) selection.Deselect(this);
   selection.RemoveFromAvailableUnits(this);
-  DestroySelectionBoxIndicator();
 }
 
 void SelectableUnit::ShowMaterial(const MaterialPtr& material) {

@@ -43,15 +43,6 @@ class SelectableUnit final : public Component {
   std::optional<Color> Tint() const;
   void SetTint(Color color);
 
-  /// The indicator is made when it is first shown.
-  Object* SelectionBoxIndicator() const { return selectionBoxIndicator.Get(); }
-  void CreateSelectionBoxIndicator();
-  void EnableSelectionBoxIndicator();
-  void DisableSelectionBoxIndicator();
-  void DestroySelectionBoxIndicator();
-  void RemovePartSelectionIndicator();
-  void OnDeselected() { DisableSelectionBoxIndicator(); }
-
   UnitList& GetGroupedUnits() { return GroupedUnitsT; }
   void SetGroupedUnits(const UnitList& units);
   void AddGroupedUnit(const Ref<SelectableUnit>& unit);
@@ -84,7 +75,6 @@ class SelectableUnit final : public Component {
   void SwapMaterial(const MaterialPtr& material);
 
   UnitList GroupedUnitsT;
-  Ref<Object> selectionBoxIndicator;
 };
 
 }  // namespace kastrell

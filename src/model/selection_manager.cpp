@@ -16,7 +16,6 @@ void SelectionManager::Select(const Ref<SelectableUnit>& unit) {
 void SelectionManager::Deselect(const Ref<SelectableUnit>& unit) {
   if (!unit) return;
   const OnPartDeselectedEventArgs args{unit};  // A copy: `unit` may be the set's own entry.
-  unit->DisableSelectionBoxIndicator();
   SelectedUnits.Remove(args.deselectedPart);
   OnPartDeselected.Raise(args);
 }

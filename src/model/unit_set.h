@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <list>
 #include <unordered_map>
 
@@ -17,17 +18,27 @@ class UnitSet {
   bool Contains(const Ref<SelectableUnit>& unit) const { return places.contains(unit); }
 
   void Add(const Ref<SelectableUnit>& unit) {
-    if (!Contains(unit)) places[unit] = units.insert(units.end(), unit);
+    if (Contains(unit)) return;
+    places[unit] = units.insert(units.end(), unit);
+    ++revision;
   }
 
   void Remove(const Ref<SelectableUnit>& unit) {
-    if (const auto place = places.extract(unit)) units.erase(place.mapped());
+    if (const auto place = places.extract(unit)) {
+      units.erase(place.mapped());
+      ++revision;
+    }
   }
 
   void Clear() {
     units.clear();
     places.clear();
+    ++revision;
   }
+
+  /// Changes whenever a unit comes or goes, so that what was worked out from the set can tell
+  /// that it is out of date.
+  std::uint64_t Revision() const { return revision; }
 
   /// A copy, for a loop that changes the set.
   UnitList ToList() const { return {begin(), end()}; }
@@ -40,6 +51,7 @@ class UnitSet {
  private:
   std::list<Ref<SelectableUnit>> units;
   std::unordered_map<Ref<SelectableUnit>, std::list<Ref<SelectableUnit>>::iterator> places;
+  std::uint64_t revision = 0;
 };
 
 }  // namespace kastrell

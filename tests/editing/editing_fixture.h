@@ -28,6 +28,12 @@ class EditingFixture : public EditorFixture {
   static size_t HistorySize() { return CommandManager::Instance().Commands().size(); }
   static Vec3 PositionOf(const Component& component) { return component.GetTransform().Position(); }
 
+  /// The selection frames in screen pixels, and where one around `unit` belongs.
+  static const std::vector<Rect>& Frames() { return PlayerInput().selectionFrames->Frames(); }
+  static Rect FrameOf(const SelectableUnit& unit) {
+    return RendererBoundsInScreenSpace(*unit.Get<Collider>(), View());
+  }
+
   static std::vector<SelectableUnit*> Selected() {
     std::vector<SelectableUnit*> units;
     for (const auto& unit : Selection().SelectedUnits) units.push_back(unit.Get());

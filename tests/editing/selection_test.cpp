@@ -9,6 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 using testing::UnorderedElementsAre;
 using PointerSelection = EditingFixture;
 
@@ -81,8 +82,7 @@ TEST_F(PointerSelection, GroupsAreSelectedAndDeselectedWhole) {
   auto& holder = Group({a, b});
   DragBetween({-18, 6}, {-8, -6});
   EXPECT_THAT(Selected(), UnorderedElementsAre(&a, &b, &holder));
-  EXPECT_TRUE(holder.SelectionBoxIndicator()->IsActive());
-  EXPECT_FALSE(a.SelectionBoxIndicator() && a.SelectionBoxIndicator()->IsActive());
+  EXPECT_THAT(Frames(), ElementsAre(FrameOf(holder))) << "none of a member's own";
 
   KeyDown(Key::LeftShift);
   ClickAt({10, 0});
@@ -93,17 +93,44 @@ TEST_F(PointerSelection, FrameFollowsThePartWithinTheFrameAndObeysTheSettings) {
   Resize({2880, 1620});
   auto& settings = SettingsManager::Instance();
   settings.SelectedHighlightColor = {1, 0, 1, 1};
-  auto& part = AddBlock({0, 0});
+  AddBlock({0, 0});
   Press(ToScreen({0, 0}));
   MoveMouse(ToScreen({5, 3}));
-  const Rect frame = ScreenRect(*part.SelectionBoxIndicator());
+  ASSERT_THAT(Frames(), SizeIs(1));
+  const Rect frame = Frames().front();
   EXPECT_LT(glm::distance(frame.min, ToScreen({1, 1})), 1);
   EXPECT_LT(glm::distance(frame.max, ToScreen({9, 5})), 1);
   EXPECT_EQ(Pixel(ToScreen({5, 1}) + Vec2(0, 2)), settings.SelectedHighlightColor);
 
   settings.ShowSelectedHighlightBox = false;
   Step();
-  EXPECT_FALSE(part.SelectionBoxIndicator()->IsActive());
+  EXPECT_THAT(Frames(), IsEmpty());
+}
+
+TEST_F(PointerSelection, EverySelectedPartIsFramedAndDeselectingTakesTheFramesAway) {
+  UnitList parts;
+  for (int row = 0; row < 12; ++row) {
+    for (int column = 0; column < 25; ++column) {
+      parts.emplace_back(AddBlock({-24 + 2.f * column, -11 + 2.f * row}, Rect::Around({}, {1, 1})));
+    }
+  }
+  DragBetween({-26, 13}, {26, -13});
+  ASSERT_EQ(Selected().size(), parts.size());
+
+  const Bitmap screen = Screenshot();
+  for (const auto& part : parts) {
+    const Rect frame = FrameOf(*part);
+    // Just inside the top and the left edge, which a part's neighbours leave clear.
+    for (const Vec2 edge :
+         {Vec2(frame.Center().x, frame.max.y - 1), Vec2(frame.min.x + 1, frame.Center().y)}) {
+      const IVec2 pixel = glm::floor(edge);
+      ASSERT_EQ(screen.At(pixel.x, screen.size.y - 1 - pixel.y),
+                SettingsManager::Instance().SelectedHighlightColor);
+    }
+  }
+  ClickAt({0, 14});
+  EXPECT_THAT(Selected(), IsEmpty());
+  EXPECT_THAT(Frames(), IsEmpty());
 }
 
 TEST_F(PointerSelection, OnlyAClickWorksAPartAndAnOpenPickerFreezesTheSelection) {

@@ -2,7 +2,9 @@
 #include <map>
 #include <random>
 
+#include "engine/gfx/camera.h"
 #include "engine/gfx/sprite_renderer.h"
+#include "engine/input/collider.h"
 #include "model/catalogue/catalogue.h"
 #include "model/commands/command_manager.h"
 #include "model/settings_manager.h"
@@ -22,25 +24,110 @@ class SnappingTest : public EditorFixture {
                               &AttachPoint::partType);
   }
 
-  /// The markers' rule followed to the letter: true for in range, absent for hidden.
-  static std::map<const AttachPoint*, bool> MarkersPairByPair() {
-    std::map<const AttachPoint*, bool> shown;
+  /// Each point of each selected unit in turn (`begin`), then its every pair with a compatible
+  /// point of another unit (`visit`), in the order of the rule.
+  template <class Begin, class Visit>
+  static void ForEachPair(Begin begin, Visit visit) {
     for (const auto& unit : Selection().SelectedUnits) {
-      const WeaponPart& part = *unit->GetWeaponPartScript();
-      for (const AttachPoint& p : part.partTypeAttachPointList) {
-        shown[&p] = false;
+      const WeaponPart* part = unit->GetWeaponPartScript();
+      if (!part) continue;
+      for (const AttachPoint& p : part->partTypeAttachPointList) {
+        begin(p);
         for (const auto& otherUnit : Selection().AvailableUnits) {
-          const WeaponPart& other = *otherUnit->GetWeaponPartScript();
-          for (const AttachPoint& q : other.partTypeAttachPointList) {
-            if (&other == &part || !PartFunctions::IsCompatible(p, q, part, other)) continue;
-            shown[&q] = glm::distance(p.Position(), q.Position()) <
-                        SettingsManager::Instance().SnapDistance;
-            shown[&p] |= shown[&q];
+          const WeaponPart* other = otherUnit->GetWeaponPartScript();
+          if (!other || other == part) continue;
+          for (const AttachPoint& q : other->partTypeAttachPointList) {
+            if (PartFunctions::IsCompatible(p, q, *part, *other)) visit(*unit, p, q);
           }
         }
       }
     }
+  }
+
+  static bool AreInRange(const AttachPoint& p, const AttachPoint& q) {
+    return glm::distance(p.Position(), q.Position()) < SettingsManager::Instance().SnapDistance;
+  }
+
+  /// The markers' rule followed to the letter: true for in range, absent for hidden.
+  static std::map<const AttachPoint*, bool> MarkersPairByPair() {
+    std::map<const AttachPoint*, bool> shown;
+    ForEachPair([&](const AttachPoint& p) { shown[&p] = false; },
+                [&](SelectableUnit& /*unit*/, const AttachPoint& p, const AttachPoint& q) {
+                  shown[&q] = AreInRange(p, q);
+                  shown[&p] |= shown[&q];
+                });
     return shown;
+  }
+
+  /// The snap of a release followed to the letter: every pair in range snaps at once, measured
+  /// where the parts are by then, onto the nearest point found by searching every part.
+  static void SnapPairByPair() {
+    ForEachPair([](const AttachPoint& /*p*/) {},
+                [](SelectableUnit& unit, const AttachPoint& p, const AttachPoint& q) {
+                  if (AreInRange(p, q)) Parts().SnapParts(unit, p);
+                });
+  }
+
+  /// What the markers of these units show: true for in range, absent for hidden.
+  static std::map<const AttachPoint*, bool> MarkersShown(const UnitList& units) {
+    std::map<const AttachPoint*, bool> shown;
+    for (const auto& unit : units) {
+      const WeaponPart* part = unit->GetWeaponPartScript();
+      if (!part) continue;
+      for (const AttachPoint& point : part->partTypeAttachPointList) {
+        if (point.marker->IsActive()) {
+          shown[&point] = point.marker->Get<SpriteRenderer>()->color ==
+                          SettingsManager::Instance().AttachPointInRangeColor;
+        }
+      }
+    }
+    return shown;
+  }
+
+  /// Rifles of six kinds whose rows overlap, each part on its partners' attach points, and every
+  /// third part pushed a little off them, so that points have partners near and far.
+  UnitList PlaceRifles(int rifles, std::mt19937& random) {
+    const std::array kinds{"upper_receiver", "lower_receiver", "mid_barrel",
+                           "variable_scope", "pistol_grip",    "curved_mag"};
+    std::uniform_real_distribution<float> push(-0.6f, 0.6f);
+    UnitList units;
+    for (int rifle = 0; rifle < rifles; ++rifle) {
+      const Vec2 place{12.f * static_cast<float>(rifle % 6), 6.f * static_cast<float>(rifle / 6)};
+      for (const char* kind : kinds) {
+        SelectableUnit& part = Place(kind, place);
+        // Onto the rifle's receivers, which lie nearer than any other rifle's.
+        if (kind != kinds.front()) {
+          Parts().SnapParts(part, part.GetWeaponPartScript()->partTypeAttachPointList.front());
+        }
+        if (units.size() % 3 == 0) part.GetTransform().Translate({push(random), push(random), 0});
+        units.emplace_back(part);
+      }
+    }
+    Camera& camera = *Camera::Main();
+    camera.orthographicSize = 40;
+    camera.GetTransform().SetPosition({30, 15, camera.GetTransform().Position().z});
+    Step();
+    return units;
+  }
+
+  /// The place on screen of a selected unit's pivot where a press takes the selection along.
+  static Vec2 GripOnSelection() {
+    for (const auto& unit : Selection().SelectedUnits) {
+      const Vec3 pivot = unit->GetTransform().Position();
+      const Collider* hit = Collider::At(pivot);
+      if (hit && Selection().IsSelected(hit->Get<SelectableUnit>())) return ToScreen(pivot);
+    }
+    throw std::runtime_error("No selected unit takes a press at its pivot");
+  }
+
+  static std::vector<Vec3> LocalPlaces(const UnitList& units) {
+    std::vector<Vec3> places;
+    for (const auto& unit : units) places.push_back(unit->GetTransform().LocalPosition());
+    return places;
+  }
+
+  static void PutBack(const UnitList& units, const std::vector<Vec3>& places) {
+    for (size_t i = 0; i < units.size(); ++i) units[i]->GetTransform().SetLocalPosition(places[i]);
   }
 };
 
@@ -89,6 +176,82 @@ TEST_F(SnappingTest, MarkersAreThoseOfThePairByPairRule) {
     }
     EXPECT_EQ(shown, MarkersPairByPair()) << count << " selected";
   }
+}
+
+TEST_F(SnappingTest, DraggingADenseBuildShowsAndSnapsAsThePairByPairRuleDoes) {
+  std::mt19937 random(11);
+  UnitList units = PlaceRifles(40, random);
+  const UnitList lastRifle(units.end() - 6, units.end());
+  units.emplace_back(Group(UnitList(units.begin() + 120, units.begin() + 132)));
+  const struct {
+    const char* name;
+    UnitList selection;
+  } cases[] = {{"one part", {units[239]}},
+               {"one rifle", lastRifle},
+               {"a group", {units.back()}},
+               {"everything", units}};
+  for (const auto& [name, selection] : cases) {
+    SCOPED_TRACE(name);
+    SelectOnly(selection);
+    const Vec2 grip = GripOnSelection();
+    const Vec2 held = Vec2(Camera::Main()->ScreenToWorld(grip));
+    Press(grip);
+    // Across the snap distance and back, so that points come into range and leave it.
+    for (const Vec2 way :
+         {Vec2(2.5f, 0.4f), Vec2(0.2f, 0.5f), Vec2(1.8f, -0.7f), Vec2(-0.1f, 0.3f)}) {
+      MoveMouse(ToScreen(held + way));
+      ASSERT_TRUE(Selection().IsDraggingPart);
+      EXPECT_EQ(MarkersShown(units), MarkersPairByPair());
+    }
+    const std::vector<Vec3> dropped = LocalPlaces(units);
+    Release();
+    const std::vector<Vec3> snapped = LocalPlaces(units);
+
+    PutBack(units, dropped);
+    SnapPairByPair();
+    for (size_t i = 0; i < units.size(); ++i) {
+      EXPECT_LT(glm::distance(snapped[i], units[i]->GetTransform().LocalPosition()), 1e-4f)
+          << "unit " << i;
+    }
+    EXPECT_NE(snapped, dropped) << "something snapped";
+  }
+}
+
+TEST_F(SnappingTest, PartsCopiedDuringADragTakePartInItsMarkersAtOnce) {
+  std::mt19937 random(5);
+  const UnitList units = PlaceRifles(2, random);
+  // The copies of one of its parts are partners of the others.
+  SelectOnly({units.end() - 6, units.end()});
+  const Vec2 grip = GripOnSelection();
+  Press(grip);
+  MoveMouse(grip + Vec2(40, 0));
+  PressKey(Key::D);
+  MoveMouse(grip + Vec2(3, 2));
+  ASSERT_TRUE(Selection().IsDraggingPart);
+  ASSERT_GT(Selection().AvailableUnits.size(), units.size()) << "nothing was copied";
+  EXPECT_EQ(MarkersShown(Selection().AvailableUnits.ToList()), MarkersPairByPair());
+  Release();
+}
+
+TEST_F(SnappingTest, OfEquallyNearPointsThatOfTheUnitAvailableFirstIsTheTarget) {
+  SelectableUnit& first = Place("upper_receiver", {0, 0});
+  SelectableUnit& second = Place("upper_receiver", {0, 4});
+  SelectableUnit& barrel = Place("mid_barrel", {0, 8});
+  // Straight above and below the barrel's point, at the same distance.
+  const auto putAt = [](const AttachPoint& point, Vec2 place) {
+    point.attachPointTransform->transform.SetPosition(Vec3(place, 0));
+  };
+  putAt(PointOf(barrel, PartType::Receiver), {10, 10});
+  putAt(PointOf(first, PartType::Barrel), {10, 10.5f});
+  putAt(PointOf(second, PartType::Barrel), {10, 9.5f});
+  ASSERT_EQ(glm::distance(PointOf(barrel, PartType::Receiver).Position(),
+                          PointOf(first, PartType::Barrel).Position()),
+            glm::distance(PointOf(barrel, PartType::Receiver).Position(),
+                          PointOf(second, PartType::Barrel).Position()));
+
+  SelectOnly({barrel});
+  ASSERT_TRUE(Parts().ShowHighlightedWpnPartAttachPoints(true));
+  EXPECT_THAT(PointOf(barrel, PartType::Receiver).Position(), IsAt(10, 10.5f));
 }
 
 }  // namespace

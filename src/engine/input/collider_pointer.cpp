@@ -21,7 +21,8 @@ void Notify(const Ref<Object>& object, void (Handler::*callback)()) {
 }  // namespace
 
 void ColliderPointer::Dispatch(bool isOverInterface) {
-  Object* target = isOverInterface ? nullptr : ObjectUnderPointer();
+  const bool mayHover = !isOverInterface && ColliderPointerHandler::AnyExists();
+  Object* target = mayHover ? ObjectUnderPointer() : nullptr;
   if (hovered != target) {
     Notify(std::exchange(hovered, target), &Handler::OnPointerExit);
     Notify(hovered, &Handler::OnPointerEnter);

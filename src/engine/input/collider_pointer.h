@@ -14,8 +14,18 @@ class ColliderPointerHandler {
   virtual void OnPointerOver() {}
   virtual void OnPointerExit() {}
 
+  /// Without a handler there is no one to tell, so the pointer need not be tested against every
+  /// collider each frame.
+  static bool AnyExists() { return count > 0; }
+
  protected:
-  ~ColliderPointerHandler() = default;
+  ColliderPointerHandler() { ++count; }
+  ColliderPointerHandler(const ColliderPointerHandler& /*other*/) { ++count; }
+  ColliderPointerHandler& operator=(const ColliderPointerHandler&) = default;
+  ~ColliderPointerHandler() { --count; }
+
+ private:
+  static inline int count = 0;
 };
 
 /// Calls the handlers of the topmost collider under the pointer, as the main camera sees it.

@@ -14,13 +14,14 @@ namespace kastrell {
 
 namespace {
 
-void BuildSelectionFrame(Object& frame) {
-  constexpr float thickness = 2;
-  RectOf(frame).Place(Anchor::BottomLeft).takesHits = false;
-  AddElement(frame, "Top", Anchor::TopEdge, {0, thickness}).Add<Image>();
-  AddElement(frame, "Bottom", Anchor::BottomEdge, {0, thickness}).Add<Image>();
-  AddElement(frame, "Left", Anchor::LeftEdge, {thickness, 0}).Add<Image>();
-  AddElement(frame, "Right", Anchor::RightEdge, {thickness, 0}).Add<Image>();
+/// Beneath everything else on the canvas, the rubber band included.
+SelectionFrames& AddSelectionFrames(Object& canvas) {
+  Object& frames = AddElement(canvas, "SelectionFrames", Anchor::Fill);
+  frames.SetSiblingIndex(0);
+  RectOf(frames).takesHits = false;
+  auto& graphic = frames.Add<SelectionFrames>();
+  graphic.takesHits = false;
+  return graphic;
 }
 
 UiRect& AddRubberBand(Object& canvas) {
@@ -38,8 +39,7 @@ UiRect& AddRubberBand(Object& canvas) {
 }  // namespace
 
 void AddCanvasInput(EditorLayout& layout) {
-  Object::Create("GameControl").Add<GameControl>().GreenSelectionBox = {"GreenSelectionBox",
-                                                                        BuildSelectionFrame};
+  Object::Create("GameControl").Add<GameControl>();
 
   auto& input = Object::Create("PlayerInput").Add<PlayerInputNew>();
   input.useBounds = true;
@@ -47,6 +47,7 @@ void AddCanvasInput(EditorLayout& layout) {
   input.selection.box.mainCamera = layout.camera;
   input.selection.box.canvas = layout.canvas->Get<Canvas>();
   input.selection.box.selectionBox = AddRubberBand(*layout.canvas);
+  input.selectionFrames = AddSelectionFrames(*layout.canvas);
   input.parts.canvas = input.selection.box.canvas;
   input.Owner().Add<CameraZoomToObject>();
   layout.playerInput = input;

@@ -1,0 +1,140 @@
+// How the editing steps grow with the build, on rifles whose parts lie at each other's attach
+// points, so that every dragged point has partners in range.
+
+#include <benchmark/benchmark.h>
+
+#include <limits>
+
+#include "bench_editor.h"
+#include "engine/gfx/camera.h"
+#include "model/selection_manager.h"
+
+namespace kastrell {
+namespace {
+
+using Layout = BenchEditor::Layout;
+
+// Out of the drag threshold, or a press would still be a click.
+constexpr Vec2 pastThreshold{12, 0};
+
+SelectionManager& Selection() { return SelectionManager::Instance(); }
+
+void SelectAllAtOnce() {
+  for (const auto& unit : Selection().AvailableUnits) Selection().Select(unit);
+}
+
+int Size(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+
+void Check(benchmark::State& state, bool condition, const char* what) {
+  if (!condition) state.SkipWithError(what);
+}
+
+// The press on a part, which selects it (or keeps the whole selection) and takes it along.
+void Press(benchmark::State& state, bool all) {
+  BenchEditor editor(Size(state), Layout::Rifles);
+  if (all) SelectAllAtOnce();
+  const Vec2 grip = BenchEditor::ScreenPositionOf(0);
+  editor.Send(MouseMoveEvent{grip});
+
+  for (auto _ : state) {
+    editor.Send(MouseButtonEvent{MouseButton::Left, true, grip});
+    state.PauseTiming();
+    // Called off, the press puts back the selection it made and its release does nothing.
+    editor.Send(KeyEvent{Key::Escape, true});
+    editor.Send(KeyEvent{Key::Escape, false});
+    editor.Release(grip);
+    state.ResumeTiming();
+  }
+  Check(state, Selection().SelectedUnits.size() == (all ? static_cast<size_t>(Size(state)) : 0),
+        "selection");
+}
+
+void PressOne(benchmark::State& state) { Press(state, false); }
+void PressAll(benchmark::State& state) { Press(state, true); }
+
+// One frame's update while parts follow the pointer, with their attach-point markers coloured.
+void DragFrame(benchmark::State& state, bool all) {
+  BenchEditor editor(Size(state), Layout::Rifles);
+  if (all) SelectAllAtOnce();
+  const Vec2 grip = BenchEditor::ScreenPositionOf(0);
+  editor.Press(grip);
+  const Vec2 held = grip + pastThreshold;
+  editor.Send(MouseMoveEvent{held});
+  float offset = 0;
+  for (auto _ : state) {
+    offset = offset > 0 ? -2 : 2;
+    editor.Send(MouseMoveEvent{held + Vec2(offset, 1)});
+  }
+  Check(state, Selection().IsDraggingPart, "nothing was dragged");
+  Check(state, Selection().SelectedUnits.size() == (all ? static_cast<size_t>(Size(state)) : 1),
+        "selection");
+  editor.Release(held);
+}
+
+void DragOneFrame(benchmark::State& state) { DragFrame(state, false); }
+void DragAllFrame(benchmark::State& state) { DragFrame(state, true); }
+
+// The release of a drag of every part: the move recorded, then each dragged point snapped.
+void ReleaseAll(benchmark::State& state) {
+  BenchEditor editor(Size(state), Layout::Rifles);
+  SelectAllAtOnce();
+  float way = 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const Vec2 grip = BenchEditor::ScreenPositionOf(0);
+    const Vec2 held = grip + way * pastThreshold;
+    way = -way;  // so that the build stays in view
+    editor.Press(grip);
+    editor.Send(MouseMoveEvent{held});
+    editor.Send(MouseMoveEvent{held + Vec2(0, 1)});
+    const bool dragging = Selection().IsDraggingPart;
+    state.ResumeTiming();
+    editor.Release(held + Vec2(0, 1));
+    Check(state, dragging && !Selection().IsDraggingPart, "nothing was dragged");
+  }
+}
+
+// The band over every part let go, or the click on the empty canvas that deselects them, until
+// the panels have followed. The band's glide across the screen is not timed.
+void Band(benchmark::State& state, bool timesSelecting) {
+  BenchEditor editor(Size(state), Layout::Rifles);
+  const Vec2 from = editor.EmptySpot();
+  const Vec2 to = Camera::Main()->WorldToScreen(Vec3(editor.PartArea().max, 0)) + Vec2(20);
+  constexpr int moves = 15;
+  size_t fewestSelected = std::numeric_limits<size_t>::max();
+  for (auto _ : state) {
+    state.PauseTiming();
+    editor.Press(from);
+    for (int i = 1; i <= moves; ++i)
+      editor.Send(MouseMoveEvent{glm::mix(from, to, 1.f * i / moves)});
+    if (timesSelecting) state.ResumeTiming();
+    editor.Release(to);
+    editor.Update();
+    timesSelecting ? state.PauseTiming() : state.ResumeTiming();
+    fewestSelected = std::min(fewestSelected, Selection().SelectedUnits.size());
+    editor.Press(from);
+    editor.Release(from);
+    editor.Update();
+    if (timesSelecting) state.ResumeTiming();
+  }
+  Check(state, fewestSelected == static_cast<size_t>(Size(state)), "not all selected");
+  Check(state, Selection().SelectedUnits.empty(), "not all deselected");
+}
+
+void BandSelectAll(benchmark::State& state) { Band(state, true); }
+void ClickDeselectAll(benchmark::State& state) { Band(state, false); }
+
+void Sizes(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Arg(1000)->Arg(5000)->Arg(20000)->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(PressOne)->Apply(Sizes);
+BENCHMARK(PressAll)->Apply(Sizes);
+BENCHMARK(DragOneFrame)->Apply(Sizes);
+BENCHMARK(DragAllFrame)->Apply(Sizes);
+BENCHMARK(ReleaseAll)->Apply(Sizes);
+BENCHMARK(BandSelectAll)->Apply(Sizes);
+BENCHMARK(ClickDeselectAll)->Apply(Sizes);
+
+}  // namespace
+}  // namespace kastrell
