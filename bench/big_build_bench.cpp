@@ -6,7 +6,11 @@
 #include <limits>
 
 #include "bench_editor.h"
+#include "engine/core/world.h"
 #include "engine/gfx/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_rect.h"
+#include "model/commands/command_manager.h"
 #include "model/selection_manager.h"
 
 namespace kastrell {
@@ -94,6 +98,43 @@ void ReleaseAll(benchmark::State& state) {
   }
 }
 
+// A click on the header's Undo or Redo after a drag of every part, until the frame after it.
+void Step(benchmark::State& state, bool timesUndo) {
+  BenchEditor editor(Size(state), Layout::Rifles);
+  SelectAllAtOnce();
+  const Vec2 grip = BenchEditor::ScreenPositionOf(0);
+  editor.Press(grip);
+  editor.Send(MouseMoveEvent{grip + pastThreshold});
+  editor.Send(MouseMoveEvent{grip + pastThreshold + Vec2(0, 1)});
+  editor.Release(grip + pastThreshold + Vec2(0, 1));
+  Canvas::LayOutAll();
+  const auto button = [](const char* name) {
+    return Ref(World::Find(name)->Get<UiRect>())->ScreenRect().Center();
+  };
+  const Vec2 undo = button("Undo");
+  const Vec2 redo = button("Redo");
+  const auto click = [&](Vec2 at) {
+    editor.Press(at);
+    editor.Release(at);
+    editor.Update();
+  };
+  // Only the click of the kind timed counts; the other brings the build back for the next round.
+  const auto timed = [&](bool isTimed, Vec2 at) {
+    if (!isTimed) state.PauseTiming();
+    click(at);
+    if (!isTimed) state.ResumeTiming();
+  };
+  for (auto _ : state) {
+    timed(timesUndo, undo);
+    const bool isUndone = CommandManager::Instance().StepsDone() == 0;
+    timed(!timesUndo, redo);
+    Check(state, isUndone && CommandManager::Instance().StepsDone() == 1, "no step taken");
+  }
+}
+
+void UndoDragAll(benchmark::State& state) { Step(state, true); }
+void RedoDragAll(benchmark::State& state) { Step(state, false); }
+
 // The band over every part let go, or the click on the empty canvas that deselects them, until
 // the panels have followed. The band's glide across the screen is not timed.
 void Band(benchmark::State& state, bool timesSelecting) {
@@ -133,6 +174,8 @@ BENCHMARK(PressAll)->Apply(Sizes);
 BENCHMARK(DragOneFrame)->Apply(Sizes);
 BENCHMARK(DragAllFrame)->Apply(Sizes);
 BENCHMARK(ReleaseAll)->Apply(Sizes);
+BENCHMARK(UndoDragAll)->Apply(Sizes);
+BENCHMARK(RedoDragAll)->Apply(Sizes);
 BENCHMARK(BandSelectAll)->Apply(Sizes);
 BENCHMARK(ClickDeselectAll)->Apply(Sizes);
 

@@ -11,16 +11,6 @@
 namespace kastrell {
 namespace {
 
-/// Set at the root and brought back, so that it holds under whatever parent it has by now.
-void PlaceInWorld(Object& object, const Placement& world) {
-  Object* parent = object.Parent();
-  const int index = object.SiblingIndex();
-  object.SetParent(nullptr);
-  object.transform.SetLocal(world);
-  object.SetParentKeepingLook(parent);
-  object.SetSiblingIndex(index);
-}
-
 template <int N>
 bool Near(const glm::vec<N, float>& a, const glm::vec<N, float>& b) {
   constexpr float tolerance = 1e-4f;
@@ -106,7 +96,7 @@ void PartsSnapshot::Restore() const {
   std::vector<const Entry*> restored = std::move(holders);
   restored.insert(restored.end(), parts.begin(), parts.end());
   for (const Entry* entry : restored) {
-    PlaceInWorld(*entry->object, entry->world);
+    entry->object->transform.SetWorld(entry->world);
     if (entry->mechanism) entry->mechanism->ApplyTo(*entry->object);
   }
   // The handles that undo rebuilds at once measure the groups.

@@ -93,6 +93,19 @@ Vec3 Transform::VectorToLocal(Vec3 vector) const {
   return glm::inverse(glm::dmat3(WorldMatrix())) * glm::dvec3(vector);
 }
 
+void Transform::SetWorld(const Placement& world) {
+  const Object* parent = owner.Parent();
+  if (!parent) return SetLocal(world);
+  const Mat4& above = parent->transform.WorldMatrix();
+  // Under a parent that only moves, size and angle stay the very same numbers.
+  if (glm::mat3(above) == glm::mat3(1)) {
+    Placement moved = world;
+    moved.position = parent->transform.PointToLocal(world.position);
+    return SetLocal(moved);
+  }
+  SetLocal(Decompose(glm::inverse(glm::dmat4(above)) * glm::dmat4(ToMatrix(world)), world));
+}
+
 Placement Transform::PlacementUnder(const Object* parent) const {
   const Mat4& from = MatrixOf(owner.Parent());
   const Mat4& to = MatrixOf(parent);

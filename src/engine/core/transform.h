@@ -52,6 +52,9 @@ class Transform {
   Vec3 PointToLocal(Vec3 point) const { return VectorToLocal(point - Position()); }
   Vec3 VectorToLocal(Vec3 vector) const;
 
+  /// Gives the object the look that `world` would give it at the root, under the parent it has.
+  void SetWorld(const Placement& world);
+
   /// The local placement that would give this object its present look under `parent`.
   Placement PlacementUnder(const Object* parent) const;
 
