@@ -45,7 +45,10 @@ bool PartFunctions::ShowHighlightedWpnPartAttachPoints(bool doSnap) const {
   const SettingsManager& settings = SettingsManager::Instance();
   const AttachPointSurvey survey(settings.SnapDistance);
   for (const auto& each : survey.Points()) {
-    if (Object* marker = each.point->marker.Get()) ShowMarker(*marker, each.showing, settings);
+    // A marker that has never been shown need not be made to be hidden.
+    Object* marker = each.showing == Showing::Nothing ? each.point->marker.Get()
+                                                      : each.part->Marker(*each.point);
+    if (marker) ShowMarker(*marker, each.showing, settings);
   }
   if (!doSnap || !survey.IsAnyPairInRange()) return survey.IsAnyPairInRange();
 

@@ -8,6 +8,14 @@
 
 namespace kastrell {
 
+World::~World() {
+  // What a run leaves standing goes with it; no scene ended it, so no hooks run.
+  std::vector<Object*> left = roots;
+  for (size_t i = 0; i < left.size(); ++i)
+    left.insert(left.end(), left[i]->children.begin(), left[i]->children.end());
+  for (Object* object : left) delete object;
+}
+
 Object* World::FindWithTag(std::string_view tag) {
   const auto tagged = Instance().Tagged(tag);
   return tagged.empty() ? nullptr : tagged.front();
@@ -141,7 +149,7 @@ void World::DestroyTrees(const std::vector<Object*>& tops) {
   for (Object* object : ending) {
     if (!object->parent || object->parent->IsAlive()) std::erase(object->Siblings(), object);
     object->SetLife(Trackable::Life::Gone);
-    Bury(std::move(objects.extract(object->id).mapped()));
+    Bury(std::unique_ptr<Object>(object));
   }
 }
 
