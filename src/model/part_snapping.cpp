@@ -72,7 +72,10 @@ bool PartFunctions::ShowAttachPoints(AttachPointSurvey& survey) const {
 
   const SettingsManager& settings = SettingsManager::Instance();
   for (const auto* each : survey.Measure()) {
-    if (Object* marker = each->point->marker.Get()) ShowMarker(*marker, each->showing, settings);
+    // A marker that has never been shown need not be made to be hidden.
+    Object* marker = each->showing == Showing::Nothing ? each->point->marker.Get()
+                                                       : each->part->Marker(*each->point);
+    if (marker) ShowMarker(*marker, each->showing, settings);
   }
   return survey.IsAnyPairInRange();
 }

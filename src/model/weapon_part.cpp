@@ -34,20 +34,18 @@ WeaponPart::Kinds WeaponPart::AcceptedAs() const {
   return kinds.set(static_cast<size_t>(weaponPartSO->partType));
 }
 
-void WeaponPart::AddAttachPointHighlights() {
-  if (!attachPointHighlight) return;
-  for (PartTypeAttachPoint& point : partTypeAttachPointList) {
-    Object* place = point.attachPointTransform.Get();
-    if (!place) continue;
-    point.marker = place->FindChild(markerName);
-    if (!point.marker) point.marker = attachPointHighlight.Instantiate(place);
-  }
+Object* WeaponPart::Marker(const PartTypeAttachPoint& point) const {
+  if (point.marker) return point.marker.Get();
+  Object* place = point.attachPointTransform.Get();
+  if (!place || !attachPointHighlight || !*attachPointHighlight) return nullptr;
+  point.marker = place->FindChild(markerName);
+  if (!point.marker) point.marker = attachPointHighlight->Instantiate(place);
+  return point.marker.Get();
 }
 
 void WeaponPart::OnStart() {
   IsSelected = false;
   IsLocked = false;
-  AddAttachPointHighlights();
 }
 
 }  // namespace kastrell

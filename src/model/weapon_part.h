@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <memory>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -16,7 +17,8 @@ class WeaponPart final : public Component {
   struct PartTypeAttachPoint {
     WeaponPartSO::PartType partType{};  ///< The kind of part it accepts.
     Ref<Object> attachPointTransform;
-    Ref<Object> marker{};  ///< The child named `markerName`, once there is one.
+    /// The child named `markerName`, once one has been shown. A cache, hence mutable.
+    mutable Ref<Object> marker{};
 
     std::string_view PartTypeString() const { return NameOf(partType); }
     Vec3 Position() const { return attachPointTransform->transform.Position(); }
@@ -26,7 +28,8 @@ class WeaponPart final : public Component {
 
   const WeaponPartSO* weaponPartSO = nullptr;
   std::vector<PartTypeAttachPoint> partTypeAttachPointList;
-  Template attachPointHighlight;
+  /// Shared by all parts, which would otherwise each keep a copy.
+  std::shared_ptr<const Template> attachPointHighlight;
   bool IsSelected = false;
   bool IsLocked = false;
 
@@ -36,8 +39,10 @@ class WeaponPart final : public Component {
   /// The kinds of attach point that take this part: those named like its type or its sub-type.
   Kinds AcceptedAs() const;
 
-  /// Puts a marker under each attach point that has none.
-  void AddAttachPointHighlights();
+  /// The point's marker, hidden when new. Most are never shown, and one for every point would be a
+  /// large share of opening and leaving a big build, so each is made when first asked for. A child
+  /// that already carries the name is taken instead. Null without a place or a template.
+  Object* Marker(const PartTypeAttachPoint& point) const;
 
  private:
   void OnStart() override;

@@ -106,9 +106,8 @@ class Snapping : public EditingFixture {
     Step();
     seat = PointOf(receiver, PartType::Barrel).Position();
     const auto& breech = barrel->Get<WeaponPart>()->partTypeAttachPointList.front();
-    marker = breech.marker;
     home = barrel->transform.Position() + seat - breech.Position();
-    EXPECT_FALSE(marker->IsActive()) << "hidden until a drag";
+    EXPECT_FALSE(breech.marker) << "none until a drag shows one";
 
     const Vec2 grip = barrel->Get<Collider>()->WorldBounds().Center();
     const Vec2 held = ToScreen(grip + Vec2(seat - breech.Position()) + Vec2(0, 0.3f));
@@ -119,6 +118,7 @@ class Snapping : public EditingFixture {
       Press(ToScreen(grip));
       MoveMouse(held);
     }
+    marker = breech.marker;
   }
 
   static const WeaponPart::PartTypeAttachPoint& PointOf(const Object& part, PartType accepts) {
@@ -161,7 +161,7 @@ TEST_F(Snapping, WorksUnderAFinger) {
 TEST_F(Snapping, NeedsTheMarkersToBeShown) {
   SettingsManager::Instance().ShowAttachPoints = false;
   HoldBarrelNearReceiver();
-  EXPECT_FALSE(marker->IsActive());
+  EXPECT_FALSE(marker);
   Release();
   EXPECT_THAT(barrel->transform.Position(), IsAt(home.x, home.y + 0.3f));
 }

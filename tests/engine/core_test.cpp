@@ -55,6 +55,36 @@ TEST_F(CoreTest, ComponentLivesThroughItsHooksAndItsReferencesNoticeTheEnd) {
   EXPECT_THROW(Ref<Diary>()->Owner(), MissingReferenceError);
 }
 
+TEST_F(CoreTest, EndOfASceneRunsEveryHookAndSparesWhatIsKept) {
+  Lines lines;
+  Object& kept = Object::Create("Kept");
+  kept.KeepAcrossScenes();
+  const Ref<Diary> keptDiary = MakeDiary(lines);
+  keptDiary->Owner().SetParent(&kept);
+  std::vector<Ref<Object>> ended;
+  std::vector<Ref<Diary>> endedDiaries;
+  for (int i = 0; i < 3; ++i) {
+    Diary& diary = MakeDiary(lines);
+    Object& shelf = Object::Create("Shelf");
+    diary.Owner().SetParent(i == 0 ? &shelf : &ended.back()->AddChild("Deeper"));
+    ended.insert(ended.end(), {&shelf, &diary.Owner()});
+    endedDiaries.emplace_back(diary);
+  }
+  Step();
+  lines.clear();
+
+  World::Instance().EndScene();
+
+  EXPECT_EQ(std::ranges::count(lines, "disable"), 3);
+  EXPECT_EQ(std::ranges::count(lines, "destroy"), 3);
+  EXPECT_TRUE(std::ranges::none_of(ended, [](const Ref<Object>& each) { return bool(each); }));
+  EXPECT_TRUE(
+      std::ranges::none_of(endedDiaries, [](const Ref<Diary>& each) { return bool(each); }));
+  EXPECT_TRUE(keptDiary && keptDiary->IsRunning());
+  EXPECT_EQ(World::Instance().Roots(), std::vector{&kept});
+  kept.DestroyNow();  // before its diary's lines go
+}
+
 TEST_F(CoreTest, DestroyedTreesLeaveTheTagsOfTheRestInTheirOrder) {
   // Shelves of books, every other one switched off, and a loose book between them.
   std::vector<Object*> shelves;

@@ -75,7 +75,7 @@ class SnappingTest : public EditorFixture {
       const WeaponPart* part = unit->GetWeaponPartScript();
       if (!part) continue;
       for (const AttachPoint& point : part->partTypeAttachPointList) {
-        if (point.marker->IsActive()) {
+        if (point.marker && point.marker->IsActive()) {
           shown[&point] = point.marker->Get<SpriteRenderer>()->color ==
                           SettingsManager::Instance().AttachPointInRangeColor;
         }
@@ -149,6 +149,36 @@ TEST_F(SnappingTest, PartSnapsOnlyInRangeAndTakesItsWholeGroupAlong) {
   EXPECT_TRUE(CommandManager::Instance().Commands().empty());
 }
 
+TEST_F(SnappingTest, MarkerIsMadeWhenFirstShownUnlessThePointHoldsOne) {
+  const auto markersUnder = [](const SelectableUnit& unit) {
+    std::vector<long> counts;
+    for (const AttachPoint& point : unit.GetWeaponPartScript()->partTypeAttachPointList) {
+      counts.push_back(std::ranges::count(point.attachPointTransform->Children(),
+                                          WeaponPart::markerName, &Object::name));
+    }
+    return counts;
+  };
+  SelectableUnit& receiver = Place("upper_receiver");
+  SelectableUnit& barrel = Place("mid_barrel", {0, 3});
+  const AttachPoint& breech = PointOf(barrel, PartType::Receiver);
+  Object& restored = breech.attachPointTransform->AddChild(std::string(WeaponPart::markerName));
+  restored.Add<SpriteRenderer>();
+  restored.SetActive(false);
+  Step();
+  EXPECT_THAT(markersUnder(receiver), testing::Each(0));
+
+  SelectOnly({barrel});
+  Parts().ShowHighlightedWpnPartAttachPoints(false);
+
+  EXPECT_EQ(breech.marker, &restored);
+  EXPECT_TRUE(restored.IsActive());
+  EXPECT_THAT(markersUnder(barrel), testing::Each(1)) << "every selected point shows, once";
+  const AttachPoint& seat = PointOf(receiver, PartType::Barrel);
+  ASSERT_TRUE(seat.marker);
+  EXPECT_TRUE(seat.marker->IsActive());
+  EXPECT_EQ(seat.marker->Parent(), seat.attachPointTransform);
+}
+
 TEST_F(SnappingTest, MarkersAreThoseOfThePairByPairRule) {
   std::mt19937 random(7);
   std::uniform_real_distribution<float> place(-5, 5);
@@ -168,7 +198,7 @@ TEST_F(SnappingTest, MarkersAreThoseOfThePairByPairRule) {
     std::map<const AttachPoint*, bool> shown;
     for (const auto& unit : units) {
       for (const AttachPoint& point : unit->GetWeaponPartScript()->partTypeAttachPointList) {
-        if (!point.marker->IsActive()) continue;
+        if (!point.marker || !point.marker->IsActive()) continue;
         shown[&point] =
             point.marker->Get<SpriteRenderer>()->color == settings.AttachPointInRangeColor;
         EXPECT_TRUE(anyInRange || !shown[&point]);

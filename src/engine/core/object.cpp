@@ -25,7 +25,8 @@ Object& Object::Create(std::string name, Object* parent) {
     throw DestroyedObjectError(parent->name + " has been destroyed");
   World& world = World::Instance();
   const int id = ++world.lastId;
-  Object& object = *(world.objects[id] = std::unique_ptr<Object>(new Object(std::move(name), id)));
+  // The tree owns it: the world frees it once it leaves its parent's children or the roots.
+  Object& object = *new Object(std::move(name), id);
   object.parent = parent;
   object.Siblings().push_back(&object);
   if (parent) {

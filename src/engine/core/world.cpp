@@ -8,6 +8,14 @@
 
 namespace kastrell {
 
+World::~World() {
+  // What a run leaves standing goes with it; no scene ended it, so no hooks run.
+  std::vector<Object*> left = roots;
+  for (size_t i = 0; i < left.size(); ++i)
+    left.insert(left.end(), left[i]->children.begin(), left[i]->children.end());
+  for (Object* object : left) delete object;
+}
+
 Object* World::FindWithTag(std::string_view tag) { return Instance().Tagged(tag).First(); }
 
 std::vector<Object*> World::FindAllWithTag(std::string_view tag) {
@@ -130,7 +138,7 @@ void World::DestroyTrees(const std::vector<Object*>& tops) {
       lists.insert(&object->Siblings());
     }
     object->SetLife(Trackable::Life::Gone);
-    Bury(std::move(objects.extract(object->id).mapped()));
+    Bury(std::unique_ptr<Object>(object));
   }
   for (auto* list : lists) {
     std::erase_if(*list, [&](const Object* each) { return leaving.contains(each); });

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <map>
-#include <unordered_map>
 
 #include "engine/core/component.h"
 #include "engine/core/service.h"
@@ -13,6 +12,8 @@ namespace kastrell {
 /// Owns the scene tree and drives the life cycle of its components.
 class World final : public Service<World> {
  public:
+  ~World();
+
   // Look-ups see active objects only. Those by tag are indexed and cheap enough for every frame.
   static Object* FindWithTag(std::string_view tag);
   static std::vector<Object*> FindAllWithTag(std::string_view tag);
@@ -49,7 +50,6 @@ class World final : public Service<World> {
 
   int lastId = 0;
   bool isBuilding = false;
-  std::unordered_map<int, std::unique_ptr<Object>> objects;
   std::vector<Object*> roots;
   std::map<std::string, TagList, std::less<>> tagIndex;
 

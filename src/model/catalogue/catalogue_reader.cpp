@@ -79,7 +79,7 @@ class CatalogueReader::Fields {
 };
 
 void CatalogueReader::Read() {
-  marker = AttachPointMarkerTemplate();
+  marker = std::make_shared<const Template>(AttachPointMarkerTemplate());
   const Json boxes = ReadAsset("parts/view_boxes.json");
   for (const auto& [drawing, box] : boxes.items()) {
     const auto [x, y, width, height] = box.get<std::array<float, 4>>();

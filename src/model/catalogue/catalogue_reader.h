@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/store/json.h"
@@ -27,7 +28,7 @@ class CatalogueReader {
   WeaponPartSO& List(WeaponPartSO entry);
 
   Catalogue& catalogue;
-  Template marker;
+  std::shared_ptr<const Template> marker;
   std::map<std::string, Rect> viewBoxes;  ///< By drawing, in world units.
   std::map<std::string, Vec2> pivots;     ///< By part id, likewise.
 };

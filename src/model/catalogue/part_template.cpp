@@ -40,7 +40,8 @@ std::span<const std::string_view> NamesOf(PartRecipe::Behaviour /*kind*/) {
   return names;
 }
 
-Template PartTemplate(const WeaponPartSO& entry, PartRecipe recipe, Template marker) {
+Template PartTemplate(const WeaponPartSO& entry, PartRecipe recipe,
+                      std::shared_ptr<const Template> marker) {
   auto build = [&entry, recipe = std::move(recipe), marker = std::move(marker),
                 outline = std::shared_ptr<const Outline>()](Object& object) mutable {
     // The thumbnail is exact enough for a click, and far quicker to trace.

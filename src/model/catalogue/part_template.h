@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "model/catalogue/weapon_part_so.h"
@@ -22,7 +23,8 @@ struct PartRecipe {
 std::span<const std::string_view> NamesOf(PartRecipe::Behaviour kind);
 
 /// `entry` must outlive the template.
-Template PartTemplate(const WeaponPartSO& entry, PartRecipe recipe, Template marker);
+Template PartTemplate(const WeaponPartSO& entry, PartRecipe recipe,
+                      std::shared_ptr<const Template> marker);
 
 /// The marker under each attach point. It starts hidden and is drawn above all parts.
 Template AttachPointMarkerTemplate();
