@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "model/catalogue/weapon_part_so.h"
+#include "model/counted_flag.h"
 
 namespace kastrell {
 
@@ -27,8 +28,11 @@ class WeaponPart final : public Component {
   const WeaponPartSO* weaponPartSO = nullptr;
   std::vector<PartTypeAttachPoint> partTypeAttachPointList;
   Template attachPointHighlight;
-  bool IsSelected = false;
+  CountedFlag<WeaponPart> IsSelected;
   bool IsLocked = false;
+
+  /// Whether any part's IsSelected is set.
+  static bool IsAnySelected() { return CountedFlag<WeaponPart>::OnCount() > 0; }
 
   /// Empty without an entry.
   std::string_view PartTypeString() const;
