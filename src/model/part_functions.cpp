@@ -17,6 +17,7 @@
 #include "model/selection_manager.h"
 #include "model/tags.h"
 #include "model/weapon_material.h"
+#include "model/weapon_part.h"
 
 namespace kastrell {
 namespace {
@@ -162,6 +163,8 @@ std::vector<Ref<Object>> PartFunctions::GetAllSelectedParts() const {
 }
 
 Object* PartFunctions::GetSelectedPart() const {
+  // Asked every frame, and mostly none is set: then the parts need no search.
+  if (!WeaponPart::IsAnySelected()) return nullptr;
   for (Object* object : World::FindAllWithTag(Tags::part)) {
     if (const auto* part = object->Get<WeaponPart>(); part && part->IsSelected) return object;
   }

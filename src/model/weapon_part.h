@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "model/catalogue/weapon_part_so.h"
+#include "model/counted_flag.h"
 
 namespace kastrell {
 
@@ -30,8 +31,11 @@ class WeaponPart final : public Component {
   std::vector<PartTypeAttachPoint> partTypeAttachPointList;
   /// Shared by all parts, which would otherwise each keep a copy.
   std::shared_ptr<const Template> attachPointHighlight;
-  bool IsSelected = false;
+  CountedFlag<WeaponPart> IsSelected;
   bool IsLocked = false;
+
+  /// Whether any part's IsSelected is set.
+  static bool IsAnySelected() { return CountedFlag<WeaponPart>::OnCount() > 0; }
 
   /// Empty without an entry.
   std::string_view PartTypeString() const;

@@ -40,6 +40,52 @@ Diary& MakeDiary(Lines& lines) {
               .Get<Diary>();
 }
 
+/// An interface that a component holds beside its first base, so that it sits at an offset.
+class Named {
+ public:
+  virtual ~Named() = default;
+  virtual std::string Name() const = 0;
+};
+
+class Stone final : public Component {};
+
+class Lamp final : public Component, public Named {
+ public:
+  std::string Name() const override { return "lamp"; }
+};
+
+class Bell final : public Component, public Named {
+ public:
+  std::string Name() const override { return "bell " + std::to_string(weight); }
+  int weight = 7;
+};
+
+class Ore : public Component {};
+class Gold final : public Ore {};
+
+TEST_F(CoreTest, LookUpsByInterfaceFindEachClassAtItsOwnPlaceEveryTime) {
+  Object& first = Template{
+      "First", [](Object& object) {
+        object.Add<Stone>();
+        object.Add<Lamp>();
+      }}.Instantiate();
+  Object& second = Template{
+      "Second", [](Object& object) {
+        object.Add<Bell>();
+        object.Add<Gold>();
+      }}.Instantiate();
+  // Asked twice, so that the second answer comes from what the first learnt of each class.
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_EQ(first.Get<Named>(), static_cast<Named*>(first.Get<Lamp>()));
+    EXPECT_EQ(first.Get<Named>()->Name(), "lamp");
+    ASSERT_EQ(second.Get<Named>(), static_cast<Named*>(second.Get<Bell>()));
+    EXPECT_EQ(second.Get<Named>()->Name(), "bell 7");
+    EXPECT_EQ(first.Get<Ore>(), nullptr);
+    EXPECT_EQ(second.Get<Ore>(), second.Get<Gold>());
+    EXPECT_THAT(first.GetAll<Named>(), ElementsAre(static_cast<Named*>(first.Get<Lamp>())));
+  }
+}
+
 TEST_F(CoreTest, ComponentLivesThroughItsHooksAndItsReferencesNoticeTheEnd) {
   Lines lines;
   const Ref<Diary> diary = MakeDiary(lines);

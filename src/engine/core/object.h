@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -131,10 +132,30 @@ class Object final : public Trackable {
         return type == &typeKey<std::remove_const_t<T>> ? static_cast<T*>(component.get())
                                                         : nullptr;
       } else {
-        return dynamic_cast<T*>(component.get());
+        return Cast<T>(component.get(), type);
       }
     }
   };
+
+  /// A dynamic_cast whose answer is the same for every component of one class, so each class is
+  /// cast once and then only looked up: hot loops ask for interfaces of thousands of parts.
+  template <class T>
+  static T* Cast(Component* component, const void* type) {
+    struct Known {
+      const void* type;
+      std::ptrdiff_t offset;  // From the component to its T, or `none`.
+    };
+    static constexpr std::ptrdiff_t none = PTRDIFF_MIN;
+    static std::vector<Known> known;
+    auto* bytes = reinterpret_cast<char*>(component);
+    for (const Known& entry : known) {
+      if (entry.type != type) continue;
+      return entry.offset == none ? nullptr : reinterpret_cast<T*>(bytes + entry.offset);
+    }
+    T* cast = dynamic_cast<T*>(component);
+    known.push_back({type, cast ? reinterpret_cast<const char*>(cast) - bytes : none});
+    return cast;
+  }
 
   Object(std::string name, int id);
 

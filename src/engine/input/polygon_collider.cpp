@@ -26,7 +26,13 @@ Rect PolygonCollider::LocalBounds() const {
 }
 
 bool PolygonCollider::ContainsLocal(Vec2 point) const {
-  return outline && outline->Contains(point * Mirror());
+  if (!outline) return false;
+  // A point beyond the outline's reach either way needs no look at the sprite's mirroring, and
+  // hit tests ask it of every collider.
+  const Rect& box = outline->Bounds();
+  const Vec2 reach = glm::max(glm::abs(box.min), glm::abs(box.max));
+  if (glm::any(glm::greaterThan(glm::abs(point), reach))) return false;
+  return outline->Contains(point * Mirror());
 }
 
 Vec2 PolygonCollider::Mirror() const {

@@ -33,6 +33,16 @@ TEST_F(ColliderTest, ATracedOutlineHasHolesAndMirrorsWithItsSprite) {
   renderer.flipX = true;
   EXPECT_TRUE(collider.Contains({-0.5f, 0.5f}));
   EXPECT_FALSE(collider.Contains({0.5f, 0.5f}));
+
+  // An outline off its pivot is found on the side it is mirrored to, and only there.
+  collider.outline = std::make_shared<Outline>(
+      TraceOutline(Bitmap::Filled({10, 10}, Color::white), {{0.25f, 0}, {1, 1}}));
+  EXPECT_TRUE(collider.Contains({-0.5f, 0.5f}));
+  EXPECT_FALSE(collider.Contains({0.5f, 0.5f}));
+  renderer.flipX = false;
+  renderer.flipY = true;
+  EXPECT_TRUE(collider.Contains({0.5f, -0.5f}));
+  EXPECT_FALSE(collider.Contains({0.5f, 0.5f}));
 }
 
 TEST_F(ColliderTest, TheTopmostDrawnWinsAndAGroupCountsAsItsTopMember) {
