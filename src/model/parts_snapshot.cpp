@@ -34,10 +34,11 @@ int Depth(const Object& object) {
 /// The groups that hold the units of `entries`, each once.
 std::vector<GroupedObject*> GroupsAbove(const std::vector<const PartsSnapshot::Entry*>& entries) {
   std::vector<GroupedObject*> groups;
+  std::unordered_set<const GroupedObject*> seen;
   for (const auto* entry : entries) {
     for (const Object* above = entry->object->Parent(); above; above = above->Parent()) {
       auto* group = above->Get<GroupedObject>();
-      if (group && std::ranges::find(groups, group) == groups.end()) groups.push_back(group);
+      if (group && seen.insert(group).second) groups.push_back(group);
     }
   }
   return groups;

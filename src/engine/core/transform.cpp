@@ -54,6 +54,21 @@ const Mat4& MatrixOf(const Object* object) {
   return object ? object->transform.WorldMatrix() : identity;
 }
 
+/// The local placement under `parent` that looks as `local` does under a parent whose matrix is
+/// `from`.
+Placement LocalUnder(const Object* parent, const Mat4& from, const Placement& local) {
+  const Mat4& to = MatrixOf(parent);
+  // Between parents that differ only in position, size and angle stay the very same numbers.
+  if (glm::mat3(from) == glm::mat3(to)) {
+    Placement moved = local;
+    const Vec3 position = from * Vec4(local.position, 1);
+    moved.position = parent ? parent->transform.PointToLocal(position) : position;
+    return moved;
+  }
+  return Decompose(glm::inverse(glm::dmat4(to)) * glm::dmat4(from) * glm::dmat4(ToMatrix(local)),
+                   local);
+}
+
 }  // namespace
 
 void Transform::SetLocal(const Placement& placement) {
@@ -94,29 +109,11 @@ Vec3 Transform::VectorToLocal(Vec3 vector) const {
 }
 
 void Transform::SetWorld(const Placement& world) {
-  const Object* parent = owner.Parent();
-  if (!parent) return SetLocal(world);
-  const Mat4& above = parent->transform.WorldMatrix();
-  // Under a parent that only moves, size and angle stay the very same numbers.
-  if (glm::mat3(above) == glm::mat3(1)) {
-    Placement moved = world;
-    moved.position = parent->transform.PointToLocal(world.position);
-    return SetLocal(moved);
-  }
-  SetLocal(Decompose(glm::inverse(glm::dmat4(above)) * glm::dmat4(ToMatrix(world)), world));
+  SetLocal(LocalUnder(owner.Parent(), Mat4(1), world));
 }
 
 Placement Transform::PlacementUnder(const Object* parent) const {
-  const Mat4& from = MatrixOf(owner.Parent());
-  const Mat4& to = MatrixOf(parent);
-  // Between parents that differ only in position, size and angle stay the very same numbers.
-  if (glm::mat3(from) == glm::mat3(to)) {
-    Placement moved = local;
-    moved.position = parent ? parent->transform.PointToLocal(Position()) : Position();
-    return moved;
-  }
-  return Decompose(glm::inverse(glm::dmat4(to)) * glm::dmat4(from) * glm::dmat4(ToMatrix(local)),
-                   local);
+  return LocalUnder(parent, MatrixOf(owner.Parent()), local);
 }
 
 void Transform::RefreshWorldMatrix() const {
