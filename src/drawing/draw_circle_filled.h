@@ -24,7 +24,7 @@ class DrawCircleFilled final : public DrawingTool {
   void ContinueStroke(Vec3 point) override {
     AdjustCircleScaleAndPosition(startMousePosition, point);
   }
-  void UpdateCollider() override { Get<CircleCollider>()->radius = 0.5f; }
+  void UpdateCollider() override { Get<CircleCollider>()->SetRadius(0.5f); }
 
   Vec3 startMousePosition{0};
 };

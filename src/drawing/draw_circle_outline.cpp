@@ -24,7 +24,7 @@ void DrawCircleOutline::UpdateCollider() {
   // Read from the points, which a copy or a loaded circle has too.
   const LineRenderer& line = Path();
   const float radius = line.points.empty() ? 0 : glm::length(line.points.front());
-  Get<CircleCollider>()->radius = radius + line.startWidth / 2;
+  Get<CircleCollider>()->SetRadius(radius + line.startWidth / 2);
 }
 
 void DrawCircleOutline::SetPoints(Vec3 center, float radius) const {

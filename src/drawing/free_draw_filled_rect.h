@@ -16,7 +16,7 @@ class FreeDrawFilledRect final : public DrawingTool {
     GetTransform().SetLocalScale({reach.x, -reach.y, 0});
   }
 
-  void UpdateCollider() override { Get<BoxCollider>()->offset = {0.5f, -0.5f}; }
+  void UpdateCollider() override { Get<BoxCollider>()->SetOffset({0.5f, -0.5f}); }
 };
 
 }  // namespace kastrell

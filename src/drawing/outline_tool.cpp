@@ -15,8 +15,8 @@ void OutlineTool::UpdateCollider() {
   if (!box || line.points.empty()) return;
   Rect bounds{line.points.front(), line.points.front()};
   for (const Vec2 point : line.points) bounds = bounds.Including(point);
-  box->offset = bounds.Center();
-  box->size = bounds.Size() + line.startWidth;
+  box->SetOffset(bounds.Center());
+  box->SetSize(bounds.Size() + line.startWidth);
 }
 
 }  // namespace kastrell

@@ -1,5 +1,6 @@
 #include "editing/selection_frames.h"
 
+#include "engine/core/shape_changes.h"
 #include "engine/gfx/camera.h"
 #include "engine/gfx/painter.h"
 #include "engine/input/collider.h"
@@ -13,11 +14,26 @@ Rect RendererBoundsInScreenSpace(const Collider& collider, const Camera& camera)
   return {camera.WorldToScreen({bounds.min, 0}), camera.WorldToScreen({bounds.max, 0})};
 }
 
-void SelectionFrames::Place(const Camera& camera) {
+SelectionFrames::Basis SelectionFrames::BasisNow(const Camera& camera) {
+  return {.shapes = ShapeChanges::Count(),
+          .selection = SelectionManager::Instance().SelectedUnits.Revision(),
+          .origin = camera.WorldToScreen(Vec3(0)),
+          .unit = camera.WorldToScreen(Vec3(1, 1, 0)),
+          .isShown = SettingsManager::Instance().ShowSelectedHighlightBox};
+}
+
+void SelectionFrames::Clear() {
   frames.clear();
-  const auto& settings = SettingsManager::Instance();
-  color = settings.SelectedHighlightColor;
-  if (!settings.ShowSelectedHighlightBox) return;
+  placedFrom.reset();
+}
+
+void SelectionFrames::Place(const Camera& camera) {
+  color = SettingsManager::Instance().SelectedHighlightColor;
+  const Basis now = BasisNow(camera);
+  if (now == placedFrom) return;
+  placedFrom = now;
+  frames.clear();
+  if (!now.isShown) return;
   for (const auto& unit : SelectionManager::Instance().SelectedUnits) {
     // A new group has no collider yet, and so nothing to frame.
     const Collider* collider = unit ? unit->Get<Collider>() : nullptr;

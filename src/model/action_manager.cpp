@@ -26,8 +26,8 @@ void ActionManager::AddAction(std::string_view kind, const Ref<Object>& object) 
                 .width = scale.x,
                 .height = scale.y};
   if (const auto* sprite = object->Get<SpriteRenderer>()) {
-    action.flipX = sprite->flipX;
-    action.flipY = sprite->flipY;
+    action.flipX = sprite->FlipX();
+    action.flipY = sprite->FlipY();
     action.sortingOrder = sprite->sortingOrder;
   }
   actionList.push_back(std::move(action));

@@ -45,8 +45,8 @@ void GroupedObject::CalculateColliderBoundsOfGroupedObjects() const {
 
   if (!bounds) return Log::Info("No Collider2D found on any children!");
   auto& box = Owner().GetOrAdd<BoxCollider>();
-  box.offset = bounds->Center();
-  box.size = bounds->Size();
+  box.SetOffset(bounds->Center());
+  box.SetSize(bounds->Size());
   box.SetEnabled(!Get<SelectableUnit>() || !Get<SelectableUnit>()->Holder());
 }
 

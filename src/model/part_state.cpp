@@ -44,12 +44,12 @@ void ApplyCollider(const PartState& state, Object& part) {
   if (!part.Get<IDrawable>()) return;
   if (state.circle) {
     auto& circle = part.GetOrAdd<CircleCollider>();
-    circle.offset = state.circle->offset;
-    circle.radius = state.circle->radius;
+    circle.SetOffset(state.circle->offset);
+    circle.SetRadius(state.circle->radius);
   } else if (state.box) {
     auto& box = part.GetOrAdd<BoxCollider>();
-    box.offset = state.box->offset;
-    box.size = state.box->size;
+    box.SetOffset(state.box->offset);
+    box.SetSize(state.box->size);
   }
 }
 
@@ -58,7 +58,7 @@ void ApplyCollider(const PartState& state, Object& part) {
 PartState PartState::Of(const Object& part) {
   PartState state;
   if (const auto* sprite = part.Get<SpriteRenderer>()) {
-    state.sprite = {sprite->color, sprite->flipX, sprite->flipY};
+    state.sprite = {sprite->color, sprite->FlipX(), sprite->FlipY()};
   }
   if (const auto* line = part.Get<LineRenderer>()) {
     state.line = {line->startWidth, line->endWidth, line->startColor, line->endColor, line->loop};
@@ -68,9 +68,9 @@ PartState PartState::Of(const Object& part) {
   if (const auto* renderer = part.Get<Renderer>()) state.material = *renderer->SharedMaterial();
   if (part.Get<IDrawable>()) {
     if (const auto* circle = part.Get<CircleCollider>()) {
-      state.circle = {circle->offset, circle->radius};
+      state.circle = {circle->Offset(), circle->Radius()};
     } else if (const auto* box = part.Get<BoxCollider>()) {
-      state.box = {box->offset, box->size};
+      state.box = {box->Offset(), box->Size()};
     }
   }
   state.mechanism = Mechanism::Of(part);
@@ -81,8 +81,8 @@ PartState PartState::Of(const Object& part) {
 void PartState::ApplyTo(Object& part) const {
   if (auto* renderer = part.Get<SpriteRenderer>(); renderer && sprite) {
     renderer->color = sprite->color;
-    renderer->flipX = sprite->flipX;
-    renderer->flipY = sprite->flipY;
+    renderer->SetFlipX(sprite->flipX);
+    renderer->SetFlipY(sprite->flipY);
   }
   if (auto* renderer = part.Get<LineRenderer>()) {
     if (line) {

@@ -86,7 +86,7 @@ void PartProperties::KeepUpWith(const SelectableUnit& unit) {
 
 void PartProperties::PopulateProperties(const SelectableUnit& unit) const {
   const auto* sprite = unit.Get<SpriteRenderer>();
-  flipXCheckbox->SetIsOnWithoutNotify(IsOneSelected() && sprite && sprite->flipX);
+  flipXCheckbox->SetIsOnWithoutNotify(IsOneSelected() && sprite && sprite->FlipX());
   xRayCheckbox->SetIsOnWithoutNotify(unit.isXrayMaterial);
   lockedToggle->SetIsOnWithoutNotify(unit.isLocked);
   groupCheckbox->SetIsOnWithoutNotify(PartFunctions::Instance().AreAllSelectedPartsInSameGrouped());
@@ -114,7 +114,7 @@ void PartProperties::ActivateLineRendererInputsInteractable() const {
 
 void PartProperties::OnFlipXInputChanged(bool isOn) {
   for (const auto& unit : Selection()) {
-    if (auto* sprite = unit->Get<SpriteRenderer>()) sprite->flipX = isOn;
+    if (auto* sprite = unit->Get<SpriteRenderer>()) sprite->SetFlipX(isOn);
   }
 }
 

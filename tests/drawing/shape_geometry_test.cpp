@@ -26,8 +26,8 @@ MATCHER_P2(Spans, min, max, "") {
 TEST_F(ShapeGeometryTest, LineAndRectangleRunThroughTheirCornersAndBoxTheirWidth) {
   const SelectableUnit& line = Draw(ShapeKind::Line, {0, 0}, {3, 4});
   EXPECT_THAT(Points(line), testing::ElementsAre(IsAt(0, 0), IsAt(3, 4)));
-  EXPECT_THAT(line.Get<BoxCollider>()->size, IsAt(3.25f, 4.25f));
-  EXPECT_THAT(line.Get<BoxCollider>()->offset, IsAt(1.5f, 2));
+  EXPECT_THAT(line.Get<BoxCollider>()->Size(), IsAt(3.25f, 4.25f));
+  EXPECT_THAT(line.Get<BoxCollider>()->Offset(), IsAt(1.5f, 2));
 
   const SelectableUnit& rectangle = Draw(ShapeKind::Rectangle, {1, 1}, {4, -1});
   EXPECT_THAT(Points(rectangle),
@@ -53,14 +53,14 @@ TEST_F(ShapeGeometryTest, CircleOutlineStartsAtTheTopAndRunsClockwise) {
   EXPECT_THAT(points[50], IsAt(0, -5));
   EXPECT_THAT(points[75], IsAt(-5, 0));
   EXPECT_THAT(points[100], IsAt(0.1f, 5));
-  EXPECT_FLOAT_EQ(circle.Get<CircleCollider>()->radius, 5.125f);
+  EXPECT_FLOAT_EQ(circle.Get<CircleCollider>()->Radius(), 5.125f);
 
   // Selected, it takes a new width, and its collider grows by half the change.
   SelectOnly({circle});
   Find<InputField>("Line Width").SetText("75");
-  EXPECT_FLOAT_EQ(circle.Get<CircleCollider>()->radius, 5.375f);
+  EXPECT_FLOAT_EQ(circle.Get<CircleCollider>()->Radius(), 5.375f);
 
-  EXPECT_FLOAT_EQ(Tap(ShapeKind::Circle, {2, 2}).Get<CircleCollider>()->radius, 0.375f);
+  EXPECT_FLOAT_EQ(Tap(ShapeKind::Circle, {2, 2}).Get<CircleCollider>()->Radius(), 0.375f);
 }
 
 TEST_F(ShapeGeometryTest, FilledShapesHangFromThePressAndTheirPicturesFillTheirColliders) {

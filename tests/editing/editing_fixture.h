@@ -6,6 +6,7 @@
 #include "engine/gfx/line_renderer.h"
 #include "engine/gfx/sprite_renderer.h"
 #include "engine/input/box_collider.h"
+#include "engine/input/polygon_collider.h"
 #include "model/commands/command_manager.h"
 #include "model/constants.h"
 #include "model/i_drawable.h"
@@ -47,6 +48,19 @@ class EditingFixture : public EditorFixture {
     renderer.sprite = Sprite::Solid();
     renderer.sprite.bounds = bounds;
     return Finish(block);
+  }
+
+  /// A part traced like a catalogue part, so that its collider mirrors with its picture.
+  SelectableUnit& AddTraced(Vec2 position, Rect bounds) {
+    Object& part = AddPartObject(position);
+    auto& renderer = part.Add<SpriteRenderer>();
+    renderer.sprite = Sprite::Solid();
+    renderer.sprite.bounds = bounds;
+    part.Add<PolygonCollider>().SetOutline(
+        std::make_shared<Outline>(TraceOutline(Bitmap::Filled({8, 8}, Color::white), bounds)));
+    auto& unit = part.Add<SelectableUnit>();
+    Step();
+    return unit;
   }
 
   /// A drawn line, whose points are relative to `origin`.

@@ -133,6 +133,51 @@ TEST_F(PointerSelection, EverySelectedPartIsFramedAndDeselectingTakesTheFramesAw
   EXPECT_THAT(Frames(), IsEmpty());
 }
 
+// The frames are kept from frame to frame while nothing they are placed from changes, so each
+// kind of change must show in them at once.
+TEST_F(PointerSelection, TheFramesFollowEveryChangeToWhatTheyFrame) {
+  // Off its pivot, so that a flip moves its outline.
+  auto& flippable = AddTraced({-6, 0}, {{1, -1}, {9, 3}});
+  AddBlock({10, -6});
+  const auto framesAreRight = [this] {
+    std::vector<Rect> expected;
+    for (const SelectableUnit* unit : Selected()) {
+      if (!unit->Holder()) expected.push_back(FrameOf(*unit));
+    }
+    ASSERT_EQ(Frames().size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_LT(glm::distance(Frames()[i].min, expected[i].min), 0.01f) << i;
+      EXPECT_LT(glm::distance(Frames()[i].max, expected[i].max), 0.01f) << i;
+    }
+  };
+  ClickAt({-1, 1});
+  ASSERT_THAT(Selected(), ElementsAre(&flippable));
+  const Rect unflipped = Frames().at(0);
+
+  Click("Flip");
+  Step();
+  EXPECT_GT(glm::distance(Frames().at(0).min, unflipped.min), 10) << "the flip";
+  framesAreRight();
+  DragBetween({-10, 0}, {-6, 4});
+  framesAreRight();
+  Wheel(ToScreen({0, 0}), 2);
+  Step();
+  framesAreRight();
+  KeyDown(Key::LeftShift);
+  ClickAt({10, -6});
+  KeyUp(Key::LeftShift);
+  framesAreRight();
+  PressKey(Key::G);
+  Step();
+  EXPECT_EQ(Frames().size(), 1u) << "the group's own frame";
+  framesAreRight();
+  Click("Undo");
+  Step();
+  framesAreRight();
+  ClickAt({0, 14});
+  EXPECT_THAT(Frames(), IsEmpty());
+}
+
 TEST_F(PointerSelection, OnlyAClickWorksAPartAndAnOpenPickerFreezesTheSelection) {
   struct Latch final : Component, IInteractable {
     int count = 0;

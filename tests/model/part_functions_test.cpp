@@ -80,7 +80,7 @@ TEST_F(PartFunctionsTest, UngroupingTheOuterGroupLeavesTheInnerOneWhole) {
 TEST_F(PartFunctionsTest, CopiesKeepTheLookAndStackingOfTheirSources) {
   SelectableUnit& below = Place("pistol_grip");
   SelectableUnit& above = Place("curved_mag", {3, 1});
-  above.Get<SpriteRenderer>()->flipX = true;
+  above.Get<SpriteRenderer>()->SetFlipX(true);
   above.ChangeMaterial(Catalogue::Instance().FindStyle("woodland")->material);
   Group({above, below}).GetTransform().SetLocal({{5, 5, 0}, FromEuler({0, 0, 30}), {2, 1, 1}});
   Parts().DuplicateSelectedParts();
@@ -89,7 +89,7 @@ TEST_F(PartFunctionsTest, CopiesKeepTheLookAndStackingOfTheirSources) {
   const Vec3 corner = above.GetTransform().PointToWorld({1, 2, 0});
   EXPECT_EQ(copy.GetWeaponPartScript()->weaponPartSO->id, "curved_mag");
   EXPECT_THAT(copy.GetTransform().PointToWorld({1, 2, 0}), IsAt(corner.x, corner.y));
-  EXPECT_TRUE(copy.Get<SpriteRenderer>()->flipX);
+  EXPECT_TRUE(copy.Get<SpriteRenderer>()->FlipX());
   EXPECT_EQ(copy.RealMaterial()->id, "woodland");
   copy.SetTint(Color::black);
   EXPECT_EQ(above.Tint(), Color::white);

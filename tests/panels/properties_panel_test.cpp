@@ -68,13 +68,13 @@ TEST_F(PropertiesPanelTest, SwitchesFollowTheSelectionWithoutChangingIt) {
   StepSeconds(0.3f);
   EXPECT_FALSE(IsShown("StylePicker(Clone)"));
 
-  stock->Get<SpriteRenderer>()->flipX = true;
+  stock->Get<SpriteRenderer>()->SetFlipX(true);
   SelectOnly({stock});
   EXPECT_TRUE(Find<Toggle>("Flip").IsOn());
   SelectOnly({stock, barrel});
   EXPECT_FALSE(Find<Toggle>("Flip").IsOn());
-  EXPECT_TRUE(stock->Get<SpriteRenderer>()->flipX);
-  EXPECT_FALSE(barrel->Get<SpriteRenderer>()->flipX);
+  EXPECT_TRUE(stock->Get<SpriteRenderer>()->FlipX());
+  EXPECT_FALSE(barrel->Get<SpriteRenderer>()->FlipX());
 }
 
 TEST_F(PropertiesPanelTest, XRayTakesOnlyThoseNotInItAndGivesEveryoneTheirOwnBack) {

@@ -21,7 +21,7 @@ class ShortcutsTest : public EditorFixture {
   ShortcutsTest() { part = Place("carbine_stock"); }
 
   static size_t PartCount() { return InstanceRegistry::Instance().placedInstances.size(); }
-  bool IsFlipped() const { return part->Get<SpriteRenderer>()->flipX; }
+  bool IsFlipped() const { return part->Get<SpriteRenderer>()->FlipX(); }
 
   Ref<SelectableUnit> part;
 };

@@ -143,7 +143,7 @@ TEST_F(RoundTripTest, AReopenedBuildLooksAndEditsTheSame) {
   SelectableUnit& receiver = Place("upper_receiver", {-2, 2});
   receiver.GetTransform().SetLocalScale({1.2f, 0.9f, 1});
   receiver.GetTransform().SetEulerAngles({0, 0, 8});
-  Place("mid_barrel", {9, 3}).Get<SpriteRenderer>()->flipY = true;
+  Place("mid_barrel", {9, 3}).Get<SpriteRenderer>()->SetFlipY(true);
   SelectableUnit& mag = Place("curved_mag", {0, -1});
   Style(mag, "woodland", Color::Rgb(0xC08040));
   mag.OnLayerChanged(mag.GetRenderer()->sortingOrder, -1);  // behind the receiver

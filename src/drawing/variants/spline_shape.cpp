@@ -33,8 +33,8 @@ void FillLineAsSplineShape(Object& shape, const MaterialPtr& fill) {
   auto& renderer = shape.GetOrAdd<MeshRenderer>();
   renderer.mesh = std::move(mesh);
   renderer.SetSharedMaterial(fill);
-  shape.GetOrAdd<PolygonCollider>().outline =
-      std::make_shared<Outline>(std::vector<Outline::Path>{polygon});
+  shape.GetOrAdd<PolygonCollider>().SetOutline(
+      std::make_shared<Outline>(std::vector<Outline::Path>{polygon}));
 }
 
 std::vector<int> Triangulate(const std::vector<Vec2>& polygon) {

@@ -11,9 +11,9 @@ void Interactor::Settup(Object* target) {
 
   auto* collider = target->Get<BoxCollider>();
   if (!collider) collider = &target->Add<BoxCollider>(Vec2(0), Vec2(1));
-  localColliderOffset = {collider->offset, 0};
+  localColliderOffset = {collider->Offset(), 0};
   colliderCenter = target->transform.PointToWorld(localColliderOffset);
-  originalTargetSize = collider->size;
+  originalTargetSize = collider->Size();
   originalTargetSizeScaled = originalTargetSize * Vec2(target->transform.LocalScale());
   originalAspectRatio = originalTargetSizeScaled.x / originalTargetSizeScaled.y;
 

@@ -92,8 +92,8 @@ void SpriteBounds::SetHandleScale(float k) const {
     const Vec2 outwards = Line::SideOf(line->position) * glm::sign(Size());
     const float grip = k * look.lineGripWidth;
     auto& collider = *line->Get<BoxCollider>();
-    collider.offset = outwards * grip * 0.35f;
-    collider.size = glm::mix(Vec2(1), Vec2(grip), glm::abs(Line::SideOf(line->position)));
+    collider.SetOffset(outwards * grip * 0.35f);
+    collider.SetSize(glm::mix(Vec2(1), Vec2(grip), glm::abs(Line::SideOf(line->position))));
   }
 
   const float stemLength = 100 * look.defaultRotationLineLength;

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/errors.h"
+#include "engine/core/shape_changes.h"
 #include "engine/core/world.h"
 
 namespace kastrell {
@@ -72,6 +73,7 @@ void Object::SetParent(Object* newParent) {
   std::erase(Siblings(), this);
   parent = newParent;
   Siblings().push_back(this);
+  ShapeChanges::Note();
   transform.MarkStale();
   RefreshActivity();
 }

@@ -3,6 +3,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/object.h"
+#include "engine/core/placement_watcher.h"
+#include "engine/core/shape_changes.h"
 
 namespace kastrell {
 namespace {
@@ -74,6 +76,7 @@ Placement LocalUnder(const Object* parent, const Mat4& from, const Placement& lo
 void Transform::SetLocal(const Placement& placement) {
   if (placement == local || !IsFinite(placement)) return;
   local = placement;
+  ShapeChanges::Note();
   MarkStale();
 }
 
@@ -121,9 +124,17 @@ void Transform::RefreshWorldMatrix() const {
   isStale = false;
 }
 
+void Transform::StopWatching(PlacementWatcher& watcher) { std::erase(watchers, &watcher); }
+
+void Transform::TellWatchers() const {
+  for (PlacementWatcher* watcher : watchers) watcher->OnPlacementChanged();
+}
+
 void Transform::MarkStale() {
+  // A stale object's descendants are stale, and its watchers have been told since it was fresh.
   if (isStale) return;
   isStale = true;
+  TellWatchers();
   for (Object* child : owner.Children()) child->transform.MarkStale();
 }
 

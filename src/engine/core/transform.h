@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/vectors.h"
 
 namespace kastrell {
 
 class Object;
+class PlacementWatcher;
 
 /// A place relative to a parent. It is applied as scale, shear, rotation, position.
 struct Placement {
@@ -58,6 +60,12 @@ class Transform {
   /// The local placement that would give this object its present look under `parent`.
   Placement PlacementUnder(const Object* parent) const;
 
+  /// `watcher` is told of changes to this object's place in the world until it stops watching.
+  void Watch(PlacementWatcher& watcher) { watchers.push_back(&watcher); }
+  void StopWatching(PlacementWatcher& watcher);
+  /// For a change to the look that the watchers follow besides the place.
+  void TellWatchers() const;
+
  private:
   friend class Object;
 
@@ -68,6 +76,7 @@ class Transform {
   Placement local;
   mutable Mat4 world{1};
   mutable bool isStale = true;
+  std::vector<PlacementWatcher*> watchers;
 };
 
 }  // namespace kastrell

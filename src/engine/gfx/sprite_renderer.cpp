@@ -1,5 +1,7 @@
 #include "engine/gfx/sprite_renderer.h"
 
+#include "engine/core/replace.h"
+#include "engine/core/shape_changes.h"
 #include "engine/gfx/draw_list.h"
 #include "engine/gfx/outline_math.h"
 #include "engine/gfx/picture_atlas.h"
@@ -37,6 +39,20 @@ struct Parallelogram {
 };
 
 }  // namespace
+
+void SpriteRenderer::Mirrored() const {
+  // A collider that follows the picture's mirroring is one of the watchers.
+  GetTransform().TellWatchers();
+  ShapeChanges::Note();
+}
+
+void SpriteRenderer::SetFlipX(bool value) {
+  if (Replace(flipX, value)) Mirrored();
+}
+
+void SpriteRenderer::SetFlipY(bool value) {
+  if (Replace(flipY, value)) Mirrored();
+}
 
 Rect SpriteRenderer::LocalBounds() const {
   const Vec2 corner = sprite.bounds.min * FlipSigns();

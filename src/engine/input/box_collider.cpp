@@ -1,5 +1,6 @@
 #include "engine/input/box_collider.h"
 
+#include "engine/core/replace.h"
 #include "engine/gfx/renderer.h"
 
 namespace kastrell {
@@ -7,9 +8,17 @@ namespace kastrell {
 void BoxCollider::FitToRenderer() {
   if (const Renderer* renderer = Get<Renderer>()) {
     const Rect bounds = renderer->LocalBounds();
-    offset = bounds.Center();
-    size = bounds.Size();
+    SetOffset(bounds.Center());
+    SetSize(bounds.Size());
   }
+}
+
+void BoxCollider::SetOffset(Vec2 value) {
+  if (Replace(offset, value)) Reshaped();
+}
+
+void BoxCollider::SetSize(Vec2 value) {
+  if (Replace(size, value)) Reshaped();
 }
 
 void BoxCollider::OnWake() {

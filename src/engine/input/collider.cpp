@@ -1,9 +1,11 @@
 #include "engine/input/collider.h"
 
 #include <optional>
+#include <tuple>
 
-#include "engine/core/roster.h"
+#include "engine/core/shape_changes.h"
 #include "engine/gfx/renderer.h"
+#include "engine/input/collider_index.h"
 
 namespace kastrell {
 namespace {
@@ -25,14 +27,15 @@ std::optional<DrawOrder> DrawOrderOf(const Object& object) {
 Collider* Collider::At(Vec2 worldPoint) {
   Collider* topmost = nullptr;
   std::optional<DrawOrder> topmostOrder;
-  for (Collider* collider : Roster<Collider>::All()) {
-    if (!collider->Contains(worldPoint)) continue;
-    const auto order = DrawOrderOf(collider->Owner());
-    if (order >= topmostOrder) {
-      topmost = collider;
+  ColliderIndex::Instance().ForEachAt(worldPoint, [&](Collider& collider) {
+    if (!collider.Contains(worldPoint)) return;
+    const auto order = DrawOrderOf(collider.Owner());
+    if (!topmost ||
+        std::tie(order, collider.enabledAt) > std::tie(topmostOrder, topmost->enabledAt)) {
+      topmost = &collider;
       topmostOrder = order;
     }
-  }
+  });
   return topmost;
 }
 
@@ -50,8 +53,25 @@ bool Collider::Contains(Vec2 worldPoint) const {
   return area != 0 && ContainsLocal({Cross(offset, y) / area, Cross(x, offset) / area});
 }
 
-void Collider::OnEnable() { Roster<Collider>::Join(*this); }
+void Collider::Reshaped() {
+  if (IsRunning()) ColliderIndex::Instance().MarkMoved(*this);
+  ShapeChanges::Note();
+}
 
-void Collider::OnDisable() { Roster<Collider>::Leave(*this); }
+void Collider::OnEnable() {
+  static std::uint64_t enablings = 0;
+  enabledAt = ++enablings;
+  ColliderIndex::Instance().Add(*this);
+  GetTransform().Watch(*this);
+  ShapeChanges::Note();
+}
+
+void Collider::OnDisable() {
+  GetTransform().StopWatching(*this);
+  ColliderIndex::Instance().Remove(*this);
+  ShapeChanges::Note();
+}
+
+void Collider::OnPlacementChanged() { ColliderIndex::Instance().MarkMoved(*this); }
 
 }  // namespace kastrell

@@ -1,8 +1,15 @@
 #include "engine/input/polygon_collider.h"
 
+#include <utility>
+
 #include "engine/gfx/sprite_renderer.h"
 
 namespace kastrell {
+
+void PolygonCollider::SetOutline(std::shared_ptr<const Outline> value) {
+  outline = std::move(value);
+  Reshaped();
+}
 
 Rect PolygonCollider::WorldBounds() const {
   const Mat4& matrix = GetTransform().WorldMatrix();

@@ -10,7 +10,8 @@ namespace kastrell {
 /// A free shape. It mirrors with the flip of its object's SpriteRenderer.
 class PolygonCollider final : public Collider {
  public:
-  std::shared_ptr<const Outline> outline;
+  const std::shared_ptr<const Outline>& GetOutline() const { return outline; }
+  void SetOutline(std::shared_ptr<const Outline> value);
 
   Rect WorldBounds() const override;
   Rect LocalBounds() const override;
@@ -18,6 +19,8 @@ class PolygonCollider final : public Collider {
  private:
   bool ContainsLocal(Vec2 point) const override;
   Vec2 Mirror() const;
+
+  std::shared_ptr<const Outline> outline;
 };
 
 }  // namespace kastrell

@@ -51,7 +51,7 @@ Template PartTemplate(const WeaponPartSO& entry, PartRecipe recipe,
     }
     object.SetTag(Tags::part);
     object.Add<SpriteRenderer>().sprite = entry.sprite;
-    object.Add<PolygonCollider>().outline = outline;
+    object.Add<PolygonCollider>().SetOutline(outline);
     auto& part = object.Add<WeaponPart>();
     part.weaponPartSO = &entry;
     part.attachPointHighlight = marker;

@@ -102,7 +102,7 @@ TEST_F(DrawingTest, SpriteStandsUprightAndFlipsAboutItsPivot) {
   EXPECT_THAT(At(88, 88), Shows(green));
   EXPECT_THAT(At(52, 52), Shows(blue));
 
-  renderer.flipX = true;
+  renderer.SetFlipX(true);
   renderer.sprite.texture->Unload();
   Draw();
   EXPECT_THAT(At(12, 88), Shows(green));
@@ -223,7 +223,7 @@ TEST_F(DrawingTest, ShaderPatternFlipsWithThePictureAndCopiesShareADrawCall) {
   style->palette = {red, green};
   auto& square = AddSquare(Color::white);
   square.SetSharedMaterial(style);
-  square.flipX = true;
+  square.SetFlipX(true);
   auto& twin = Add<SpriteRenderer>();
   twin.sprite = square.sprite;
   twin.GetTransform().SetPosition({0, 5, 0});
