@@ -165,10 +165,24 @@ void Band(benchmark::State& state, bool timesSelecting) {
 void BandSelectAll(benchmark::State& state) { Band(state, true); }
 void ClickDeselectAll(benchmark::State& state) { Band(state, false); }
 
+// The least that any step over the whole selection does: a look at where each unit is. It shows
+// what a visit of every part costs once the build no longer fits in the processor's caches.
+void VisitAll(benchmark::State& state) {
+  BenchEditor editor(Size(state), Layout::Rifles);
+  SelectAllAtOnce();
+  float sum = 0;
+  for (auto _ : state) {
+    for (const auto& unit : Selection().SelectedUnits)
+      sum += unit->Owner().transform.LocalPosition().x;
+    benchmark::DoNotOptimize(sum);
+  }
+}
+
 void Sizes(benchmark::internal::Benchmark* benchmark) {
   benchmark->Arg(1000)->Arg(5000)->Arg(20000)->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
+BENCHMARK(VisitAll)->Apply(Sizes);
 BENCHMARK(PressOne)->Apply(Sizes);
 BENCHMARK(PressAll)->Apply(Sizes);
 BENCHMARK(DragOneFrame)->Apply(Sizes);
