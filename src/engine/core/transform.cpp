@@ -2,6 +2,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <utility>
+
 #include "engine/core/object.h"
 
 namespace kastrell {
@@ -117,13 +119,17 @@ Placement Transform::PlacementUnder(const Object* parent) const {
 }
 
 void Transform::RefreshWorldMatrix() const {
-  world = MatrixOf(owner.Parent()) * ToMatrix(local);
+  const Object* parent = owner.Parent();
+  world = MatrixOf(parent) * ToMatrix(local);
   isStale = false;
+  if (parent) parent->transform.hasFreshChild = true;
 }
 
+// A stale transform has only stale descendants, as reading one refreshes its ancestors first.
 void Transform::MarkStale() {
   if (isStale) return;
   isStale = true;
+  if (!std::exchange(hasFreshChild, false)) return;
   for (Object* child : owner.Children()) child->transform.MarkStale();
 }
 

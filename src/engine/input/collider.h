@@ -2,11 +2,12 @@
 
 #include "engine/core/component.h"
 #include "engine/core/rect.h"
+#include "engine/core/roster.h"
 
 namespace kastrell {
 
 /// A shape in its object's own space that the pointer can hit while the component runs.
-class Collider : public Component {
+class Collider : public Component, public RosterPlace {
  public:
   /// The topmost drawn of the colliders at a world point, or null. One without a renderer counts as
   /// the topmost of its object's descendants.
