@@ -12,6 +12,7 @@
 #include "engine/ui/ui_rect.h"
 #include "model/commands/command_manager.h"
 #include "model/selection_manager.h"
+#include "model/settings_manager.h"
 
 namespace kastrell {
 namespace {
@@ -57,8 +58,9 @@ void PressOne(benchmark::State& state) { Press(state, false); }
 void PressAll(benchmark::State& state) { Press(state, true); }
 
 // One frame's update while parts follow the pointer, with their attach-point markers coloured.
-void DragFrame(benchmark::State& state, bool all) {
+void DragFrame(benchmark::State& state, bool all, bool framed = true) {
   BenchEditor editor(Size(state), Layout::Rifles);
+  SettingsManager::Instance().ShowSelectedHighlightBox = framed;
   if (all) SelectAllAtOnce();
   const Vec2 grip = BenchEditor::ScreenPositionOf(0);
   editor.Press(grip);
@@ -77,6 +79,7 @@ void DragFrame(benchmark::State& state, bool all) {
 
 void DragOneFrame(benchmark::State& state) { DragFrame(state, false); }
 void DragAllFrame(benchmark::State& state) { DragFrame(state, true); }
+void DragAllFrameUnframed(benchmark::State& state) { DragFrame(state, true, false); }
 
 // The release of a drag of every part: the move recorded, then each dragged point snapped.
 void ReleaseAll(benchmark::State& state) {
@@ -87,13 +90,14 @@ void ReleaseAll(benchmark::State& state) {
     state.PauseTiming();
     const Vec2 grip = BenchEditor::ScreenPositionOf(0);
     const Vec2 held = grip + way * pastThreshold;
+    const Vec2 letGo = held + way * Vec2(0, 1);
     way = -way;  // so that the build stays in view
     editor.Press(grip);
     editor.Send(MouseMoveEvent{held});
-    editor.Send(MouseMoveEvent{held + Vec2(0, 1)});
+    editor.Send(MouseMoveEvent{letGo});
     const bool dragging = Selection().IsDraggingPart;
     state.ResumeTiming();
-    editor.Release(held + Vec2(0, 1));
+    editor.Release(letGo);
     Check(state, dragging && !Selection().IsDraggingPart, "nothing was dragged");
   }
 }
@@ -187,6 +191,7 @@ BENCHMARK(PressOne)->Apply(Sizes);
 BENCHMARK(PressAll)->Apply(Sizes);
 BENCHMARK(DragOneFrame)->Apply(Sizes);
 BENCHMARK(DragAllFrame)->Apply(Sizes);
+BENCHMARK(DragAllFrameUnframed)->Apply(Sizes);
 BENCHMARK(ReleaseAll)->Apply(Sizes);
 BENCHMARK(UndoDragAll)->Apply(Sizes);
 BENCHMARK(RedoDragAll)->Apply(Sizes);

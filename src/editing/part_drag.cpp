@@ -1,5 +1,7 @@
 #include "editing/part_drag.h"
 
+#include <unordered_set>
+
 #include "engine/core/world.h"
 #include "engine/gfx/camera.h"
 #include "engine/input/world_pointer.h"
@@ -29,6 +31,7 @@ void PartDrag::Begin(Vec2 pixel) {
     ChangePartParentToPartContainerHolder(&object);
     selectedObjects.push_back({unit, object.transform.Position()});
   }
+  selectionRevision = selection.SelectedUnits.Revision();
 }
 
 void PartDrag::Follow(Vec3 pointer) {
@@ -37,28 +40,44 @@ void PartDrag::Follow(Vec3 pointer) {
   if (!isDraggingPart) return;
   if (!pressPoint) pressPoint = Ref(Camera::Main())->ScreenToWorld(pressPixel);
 
-  for (const auto& [unit, startPosition] : selectedObjects) {
-    if (!unit || !CanPartBeMoved(&unit->Owner()) || !selection.IsSelected(unit)) continue;
+  shift = pointer - *pressPoint;
+  // Every unit listed was selected at the press, so while the selection is as it was, all are.
+  const bool isSelectionAsPressed = selection.SelectedUnits.Revision() == selectionRevision;
+  bool isFollowingAsSurveyed = true;
+  for (auto& [unit, startPosition, follows] : selectedObjects) {
+    const bool moves =
+        unit && CanPartBeMoved(unit.Get()) && (isSelectionAsPressed || selection.IsSelected(unit));
+    isFollowingAsSurveyed = isFollowingAsSurveyed && follows == moves;
+    follows = moves;
+    if (!moves) continue;
     unit->isDragging = true;
-    unit->GetTransform().SetPosition(startPosition + (pointer - *pressPoint));
+    unit->GetTransform().SetPosition(startPosition + shift);
   }
   const SettingsManager& settings = SettingsManager::Instance();
   if (settings.ShowAttachPoints) {
-    if (!survey || !survey->IsCurrent(settings.SnapDistance)) survey.emplace(settings.SnapDistance);
-    areAttachPointsInRange = PartFunctions::Instance().ShowAttachPoints(*survey);
+    if (!isFollowingAsSurveyed || !IsSurveyCurrent()) survey.emplace(Survey());
+    areAttachPointsInRange = PartFunctions::Instance().ShowAttachPoints(*survey, shift);
   }
 }
 
 void PartDrag::Finish() {
   const auto& settings = SettingsManager::Instance();
   if (isDraggingPart && areAttachPointsInRange && settings.ShowAttachPoints && settings.SnapParts) {
-    PartFunctions::Instance().ShowHighlightedWpnPartAttachPoints(true);
+    // The survey of the last frame already stands where the parts were let go.
+    if (!IsSurveyCurrent()) survey.emplace(Survey());
+    if (PartFunctions::Instance().ShowAttachPoints(*survey, shift)) {
+      PartFunctions::Instance().SnapSelection(*survey);
+    }
   }
   Cancel();
 }
 
 void PartDrag::Cancel() {
-  if (isDraggingPart) PartFunctions::Instance().HideHighlightedWpnPartAttachPoints();
+  if (isDraggingPart && IsSurveyCurrent()) {
+    PartFunctions::Instance().HideAttachPoints(*survey);
+  } else if (isDraggingPart) {
+    PartFunctions::Instance().HideHighlightedWpnPartAttachPoints();
+  }
   SetDragging(false);
   areAttachPointsInRange = false;
   selectedObjects.clear();
@@ -72,15 +91,30 @@ void PartDrag::ChangePartParentToPartContainerHolder(Object* object) {
   if (container && parent != container) object->SetParentKeepingLook(container);
 }
 
-bool PartDrag::CanPartBeMoved(const Object* object) {
-  const auto* unit = object ? object->Get<SelectableUnit>() : nullptr;
-  return unit && !unit->isLocked;
-}
+bool PartDrag::CanPartBeMoved(const SelectableUnit* unit) { return unit && !unit->isLocked; }
 
 void PartDrag::SetIsDraggingFalseForAllObjects() {
   for (const auto& unit : SelectionManager::Instance().AvailableUnits) {
     if (unit) unit->isDragging = false;
   }
+}
+
+bool PartDrag::IsSurveyCurrent() const {
+  return survey && survey->IsCurrent(SettingsManager::Instance().SnapDistance);
+}
+
+AttachPointSurvey PartDrag::Survey() const {
+  std::unordered_set<const Object*> moving;
+  for (const auto& [unit, startPosition, follows] : selectedObjects) {
+    if (follows && unit) moving.insert(&unit->Owner());
+  }
+  const auto isInsideMoving = [&moving](const SelectableUnit& unit) {
+    for (const Object* object = &unit.Owner(); object; object = object->Parent()) {
+      if (moving.contains(object)) return true;
+    }
+    return false;
+  };
+  return AttachPointSurvey(SettingsManager::Instance().SnapDistance, isInsideMoving, shift);
 }
 
 void PartDrag::SetDragging(bool value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -25,15 +26,19 @@ class PartDrag {
 
   /// Moves a part that has a parent other than a group under the part container.
   static void ChangePartParentToPartContainerHolder(Object* object);
-  static bool CanPartBeMoved(const Object* object);
+  static bool CanPartBeMoved(const SelectableUnit* unit);
   static void SetIsDraggingFalseForAllObjects();
 
  private:
   struct SelectedObject {
     Ref<SelectableUnit> unit;
     Vec3 startPosition;
+    bool follows = false;  ///< Moved with the pointer at the last frame.
   };
 
+  bool IsSurveyCurrent() const;
+  /// A survey of the parts as they stand, with those moved at the last frame following the pointer.
+  AttachPointSurvey Survey() const;
   void SetDragging(bool value);
 
   std::vector<SelectedObject> selectedObjects;
@@ -41,7 +46,10 @@ class PartDrag {
   /// The world point of the press, taken when the drag first moves: a double click may glide the
   /// camera while the button is still down.
   std::optional<Vec3> pressPoint;
-  /// Kept from frame to frame, so that each measures only what moves.
+  std::uint64_t selectionRevision = 0;
+  /// How far the parts have moved from where they were pressed.
+  Vec3 shift{0};
+  /// Kept from frame to frame, so that each measures only what can have changed.
   std::optional<AttachPointSurvey> survey;
   bool isDraggingPart = false;
   bool areAttachPointsInRange = false;

@@ -1,6 +1,7 @@
 #include "model/attach_point_index.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <utility>
 
@@ -9,6 +10,7 @@ namespace {
 
 /// Far beyond any canvas, yet clear of overflow when a cell's neighbours are visited.
 constexpr float cellLimit = 1 << 30;
+constexpr size_t smallestTable = 64;
 
 }  // namespace
 
@@ -17,21 +19,24 @@ AttachPointIndex::AttachPointIndex(float snapDistance)
       reach(std::max(snapDistance, 0.f) * 1.001f) {}
 
 void AttachPointIndex::File(int point, Vec3 position) {
-  if (std::cmp_greater_equal(point, filedIn.size())) filedIn.resize(static_cast<size_t>(point) + 1);
+  const auto index = static_cast<size_t>(point);
+  if (index >= next.size()) {
+    next.resize(index + 1, none);
+    filedIn.resize(index + 1);
+    isFiled.resize(index + 1);
+  }
   const bool isFinite = IsFinite(position);
   const Place place = isFinite ? CellOf(Vec2(position)) : Place{0, 0};
   const Key key = KeyOf(place.x, place.y);
-  std::optional<Key>& filed = filedIn[static_cast<size_t>(point)];
-  if (filed && isFinite && *filed == key) return;
+  if (isFiled[index] && isFinite && filedIn[index] == key) return;
   TakeOut(point);
   if (!isFinite) return;
-  cells[key].push_back(point);
-  filed = key;
-}
-
-void AttachPointIndex::Clear() {
-  cells.clear();
-  filedIn.clear();
+  Cell& cell = table[SlotOf(key)];
+  next[index] = cell.first;
+  cell.first = point;
+  filedIn[index] = key;
+  isFiled[index] = true;
+  ++filedCount;
 }
 
 AttachPointIndex::Place AttachPointIndex::CellOf(Vec2 position) const {
@@ -43,16 +48,42 @@ AttachPointIndex::Key AttachPointIndex::KeyOf(std::int64_t x, std::int64_t y) {
   return (static_cast<Key>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
 }
 
+int AttachPointIndex::FirstIn(Key key) const { return table[Probe(key)].first; }
+
+size_t AttachPointIndex::SlotOf(Key key) {
+  if (2 * (cellCount + 1) > table.size()) Grow();
+  const size_t slot = Probe(key);
+  if (table[slot].key == unused) {
+    table[slot].key = key;
+    ++cellCount;
+  }
+  return slot;
+}
+
+// Linear probing from a multiplicative hash, which spreads neighbouring cells apart.
+size_t AttachPointIndex::Probe(Key key) const {
+  const size_t mask = table.size() - 1;
+  size_t slot = (key * 0x9E37'79B9'7F4A'7C15u) >> (64 - std::countr_zero(table.size()));
+  while (table[slot].key != unused && table[slot].key != key) slot = (slot + 1) & mask;
+  return slot;
+}
+
+void AttachPointIndex::Grow() {
+  const size_t size = std::max(smallestTable, 2 * table.size());
+  const std::vector<Cell> old = std::exchange(table, std::vector<Cell>(size));
+  for (const Cell& cell : old) {
+    if (cell.key != unused) table[Probe(cell.key)] = cell;
+  }
+}
+
 void AttachPointIndex::TakeOut(int point) {
-  std::optional<Key>& filed = filedIn[static_cast<size_t>(point)];
-  if (!filed) return;
-  const auto cell = cells.find(*filed);
-  std::vector<int>& points = cell->second;
-  // Order within a cell means nothing, so the last point takes the leaving one's place.
-  *std::ranges::find(points, point) = points.back();
-  points.pop_back();
-  if (points.empty()) cells.erase(cell);
-  filed.reset();
+  const auto index = static_cast<size_t>(point);
+  if (!isFiled[index]) return;
+  int* link = &table[Probe(filedIn[index])].first;
+  while (*link != point) link = &next[static_cast<size_t>(*link)];
+  *link = next[index];
+  isFiled[index] = false;
+  --filedCount;
 }
 
 }  // namespace kastrell

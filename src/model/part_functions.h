@@ -63,10 +63,14 @@ class PartFunctions final : public Service<PartFunctions> {
 
   /// Colours the markers that concern the selection. True when a compatible pair is in range.
   bool ShowHighlightedWpnPartAttachPoints(bool doSnap) const;
-  /// The same without the snap, with a survey kept over a drag: only the markers that it finds
-  /// changed are coloured again.
-  bool ShowAttachPoints(AttachPointSurvey& survey) const;
+  /// The same without the snap, with a survey kept over a drag whose followers lie `shift` from
+  /// where it found them: only the markers that it finds changed are coloured again.
+  bool ShowAttachPoints(AttachPointSurvey& survey, Vec3 shift = Vec3(0)) const;
+  /// Snaps each selected point of the survey in turn onto the nearest partner in range.
+  void SnapSelection(const AttachPointSurvey& survey) const;
   void HideHighlightedWpnPartAttachPoints() const;
+  /// The same for the markers that a current survey shows, which are all that are shown.
+  void HideAttachPoints(const AttachPointSurvey& survey) const;
   static bool IsCompatible(const AttachPoint& p, const AttachPoint& q, const WeaponPart& partOfP,
                            const WeaponPart& partOfQ);
   /// Moves the unit, or its group, so that `point` lands on the nearest compatible one.

@@ -48,36 +48,40 @@ SelectableUnit* MoveOnto(SelectableUnit& unit, const AttachPoint& point, Vec3 ta
 }  // namespace
 
 bool PartFunctions::ShowHighlightedWpnPartAttachPoints(bool doSnap) const {
-  const float snapDistance = SettingsManager::Instance().SnapDistance;
-  AttachPointSurvey survey(snapDistance);
+  AttachPointSurvey survey(SettingsManager::Instance().SnapDistance);
   if (!ShowAttachPoints(survey)) return false;
-  if (!doSnap) return true;
-
-  // Each snap moves the part, so distances are measured afresh.
-  SnapTargets targets(snapDistance);
-  for (const auto& each : survey.Points()) {
-    if (!each.isSelected) break;
-    const AttachPoint* target = targets.NearestInRange(*each.part, *each.point);
-    if (!target) continue;
-    const SelectableUnit* moved =
-        MoveOnto(*each.part->Get<SelectableUnit>(), *each.point, target->Position());
-    if (moved) targets.Refile(moved->Owner());
-  }
+  if (doSnap) SnapSelection(survey);
   return true;
 }
 
-bool PartFunctions::ShowAttachPoints(AttachPointSurvey& survey) const {
+bool PartFunctions::ShowAttachPoints(AttachPointSurvey& survey, Vec3 shift) const {
   const SelectionManager& selection = SelectionManager::Instance();
   if (selection.AvailableUnits.empty() || selection.SelectedUnits.empty()) return false;
 
   const SettingsManager& settings = SettingsManager::Instance();
-  for (const auto* each : survey.Measure()) {
+  for (const auto* each : survey.Measure(shift)) {
     // A marker that has never been shown need not be made to be hidden.
     Object* marker = each->showing == Showing::Nothing ? each->point->marker.Get()
                                                        : each->part->Marker(*each->point);
     if (marker) ShowMarker(*marker, each->showing, settings);
   }
   return survey.IsAnyPairInRange();
+}
+
+void PartFunctions::SnapSelection(const AttachPointSurvey& survey) const {
+  // Each snap moves the part, so distances are measured afresh.
+  SnapTargets targets(survey);
+  for (const auto& each : survey.Points()) {
+    if (!each.isSelected) break;
+    const AttachPointSurvey::Point* target = targets.NearestInRange(each);
+    if (!target) continue;
+    const Vec3 offset = targets.PositionOf(*target) - targets.PositionOf(each);
+    if (offset == Vec3(0)) continue;
+    SelectableUnit& mover = each.part->Get<SelectableUnit>()->Outermost();
+    if (mover.isLocked) continue;
+    mover.GetTransform().Translate(offset);
+    targets.Move(mover, each, offset);
+  }
 }
 
 void PartFunctions::HideHighlightedWpnPartAttachPoints() const {
@@ -87,6 +91,13 @@ void PartFunctions::HideHighlightedWpnPartAttachPoints() const {
     for (const AttachPoint& point : part->partTypeAttachPointList) {
       if (point.marker) point.marker->SetActive(false);
     }
+  }
+}
+
+void PartFunctions::HideAttachPoints(const AttachPointSurvey& survey) const {
+  for (const auto& each : survey.Points()) {
+    if (each.showing != Showing::Nothing && each.point->marker)
+      each.point->marker->SetActive(false);
   }
 }
 

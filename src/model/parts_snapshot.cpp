@@ -76,6 +76,7 @@ PartsSnapshot PartsSnapshot::OfAllParts() { return Of(World::FindAllWithTag(Tags
 
 PartsSnapshot PartsSnapshot::Retaken() const {
   PartsSnapshot now;
+  now.entries.reserve(entries.size());
   for (const Entry& entry : entries) {
     if (entry.IsThere()) now.entries.push_back(EntryOf(*entry.object));
   }

@@ -1,50 +1,69 @@
 #include "model/snap_targets.h"
 
-#include "model/selection_manager.h"
+#include <limits>
+
+#include "engine/core/object.h"
+#include "model/selectable_unit.h"
 
 namespace kastrell {
 
-SnapTargets::SnapTargets(float snapDistance) : snapDistance(snapDistance), index(snapDistance) {
-  for (const auto& unit : SelectionManager::Instance().AvailableUnits) {
-    const WeaponPart* part = unit ? unit->GetWeaponPartScript() : nullptr;
-    if (!part) continue;
-    firstTargetOf[part] = static_cast<int>(targets.size());
-    const WeaponPart::Kinds kinds = part->AcceptedAs();
-    for (const AttachPoint& point : part->partTypeAttachPointList) {
-      index.File(static_cast<int>(targets.size()), point.Position());
-      targets.push_back({part, &point, kinds});
+const SnapTargets::Point* SnapTargets::NearestInRange(const Point& point) const {
+  if (!hasMoved) return survey.NearestInRange(point);
+  const std::vector<Point>& points = survey.Points();
+  const Vec3 position = PositionOf(point);
+  AttachPointSurvey::Nearest nearest{survey.SnapDistance()};
+  index->ForEachNear(position, [&](int each) {
+    const Point& other = points[static_cast<size_t>(each)];
+    if (AttachPointSurvey::CanJoin(point, other)) {
+      nearest.Offer(other, glm::distance(position, places[static_cast<size_t>(each)]));
     }
+  });
+  return nearest.point;
+}
+
+Vec3 SnapTargets::PositionOf(const Point& point) const {
+  return hasMoved ? places[static_cast<size_t>(IndexOf(point))] : survey.InWorld(point);
+}
+
+void SnapTargets::Move(const SelectableUnit& mover, const Point& point, Vec3 offset) {
+  if (!hasMoved) FileAll();
+  const std::vector<Point>& points = survey.Points();
+  if (&mover.Owner() == &point.part->Owner()) {
+    int first = IndexOf(point);
+    while (first > 0 && points[first - 1].part == point.part) --first;
+    return MovePart(first, offset);
+  }
+  if (firstOf.empty()) {
+    for (int i = std::ssize(points) - 1; i >= 0; --i) firstOf[points[i].part] = i;
+  }
+  for (const WeaponPart* part : mover.Owner().GetAllInTree<WeaponPart>()) {
+    if (const auto first = firstOf.find(part); first != firstOf.end())
+      MovePart(first->second, offset);
   }
 }
 
-const SnapTargets::AttachPoint* SnapTargets::NearestInRange(const WeaponPart& part,
-                                                            const AttachPoint& point) const {
-  const Vec3 position = point.Position();
-  const WeaponPart::Kinds accepted = part.AcceptedAs();
-  float best = snapDistance;
-  int found = -1;
-  index.ForEachNear(position, [&](int each) {
-    const Target& target = targets[static_cast<size_t>(each)];
-    if (target.part == &part || !target.kinds[static_cast<size_t>(point.partType)] ||
-        !accepted[static_cast<size_t>(target.point->partType)]) {
-      return;
-    }
-    const float distance = glm::distance(position, target.point->Position());
-    if (distance < best || (distance == best && found >= 0 && each < found)) {
-      best = distance;
-      found = each;
-    }
-  });
-  return found < 0 ? nullptr : targets[static_cast<size_t>(found)].point;
+// Only the points that take part can be in reach of a selected one, and only available ones are
+// targets.
+void SnapTargets::FileAll() {
+  hasMoved = true;
+  const std::vector<Point>& points = survey.Points();
+  places.assign(points.size(), Vec3(std::numeric_limits<float>::quiet_NaN()));
+  index.emplace(survey.SnapDistance());
+  for (int i = 0; i < std::ssize(points); ++i) {
+    const Point& point = points[i];
+    if (!point.isSelected && point.partner < 0) continue;
+    places[i] = survey.InWorld(point);
+    if (point.order >= 0) index->File(i, places[i]);
+  }
 }
 
-void SnapTargets::Refile(const Object& moved) {
-  for (const WeaponPart* part : moved.GetAllInTree<WeaponPart>()) {
-    const auto first = firstTargetOf.find(part);
-    if (first == firstTargetOf.end()) continue;
-    for (int i = first->second; i < std::ssize(targets) && targets[i].part == part; ++i) {
-      index.File(i, targets[i].point->Position());
-    }
+void SnapTargets::MovePart(int first, Vec3 offset) {
+  const std::vector<Point>& points = survey.Points();
+  const WeaponPart* part = points[first].part;
+  for (int i = first; i < std::ssize(points) && points[i].part == part; ++i) {
+    if (!IsFinite(places[i])) continue;
+    places[i] += offset;
+    if (points[i].order >= 0) index->File(i, places[i]);
   }
 }
 

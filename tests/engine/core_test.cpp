@@ -1,4 +1,5 @@
 #include "engine/core/errors.h"
+#include "engine/core/roster.h"
 #include "engine/core/template.h"
 #include "engine/core/text.h"
 #include "engine/core/world.h"
@@ -58,6 +59,11 @@ class Bell final : public Component, public Named {
  public:
   std::string Name() const override { return "bell " + std::to_string(weight); }
   int weight = 7;
+};
+
+class Beacon final : public Component, public RosterPlace {
+  void OnEnable() override { Roster<Beacon>::Join(*this); }
+  void OnDisable() override { Roster<Beacon>::Leave(*this); }
 };
 
 class Ore : public Component {};
@@ -177,6 +183,23 @@ TEST_F(CoreTest, LookUpsAndChildrenKeepTheirOrderThroughManyRemovals) {
   EXPECT_EQ(World::FindWithTag("Book"), books[8]);
   EXPECT_THAT(World::FindAllWithTag("Book"), ElementsAre(books[8], books[10], books[11], books[5]));
   EXPECT_EQ(World::CountWithTag("Book"), 4);
+}
+
+TEST_F(CoreTest, RosterKeepsTheOrderOfEnablingThroughGapsClosedAndMembersBack) {
+  std::vector<Beacon*> beacons;
+  for (int i = 0; i < 8; ++i) beacons.push_back(&Object::Create("Beacon").Add<Beacon>());
+  const auto switchOff = [&](std::initializer_list<int> which) {
+    for (const int i : which) beacons[i]->Owner().SetActive(false);
+  };
+  switchOff({1, 2});
+  ASSERT_THAT(Roster<Beacon>::All(),
+              ElementsAre(beacons[0], beacons[3], beacons[4], beacons[5], beacons[6], beacons[7]));
+  // Those that moved up when the gaps closed leave from where they are now.
+  switchOff({4, 6});
+  beacons[2]->Owner().SetActive(true);
+  beacons[7]->Destroy();
+  Step();
+  EXPECT_THAT(Roster<Beacon>::All(), ElementsAre(beacons[0], beacons[3], beacons[5], beacons[2]));
 }
 
 TEST_F(CoreTest, TaskWaitsForAnotherAndEndsWithItsComponent) {

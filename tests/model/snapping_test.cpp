@@ -247,6 +247,31 @@ TEST_F(SnappingTest, DraggingADenseBuildShowsAndSnapsAsThePairByPairRuleDoes) {
   }
 }
 
+TEST_F(SnappingTest, PartsLockedDuringADragStayAndTheirMarkersFollowThePairByPairRule) {
+  std::mt19937 random(3);
+  const UnitList units = PlaceRifles(6, random);
+  // The last rifle and one part of another, so that the dragged points have partners on both.
+  UnitList selection(units.end() - 6, units.end());
+  selection.push_back(units[3]);
+  SelectOnly(selection);
+  const Vec2 grip = GripOnSelection();
+  const Vec2 held = Vec2(Camera::Main()->ScreenToWorld(grip));
+  Press(grip);
+  MoveMouse(ToScreen(held + Vec2(1.2f, 0.2f)));
+  ASSERT_TRUE(Selection().IsDraggingPart);
+  ASSERT_EQ(MarkersShown(units), MarkersPairByPair());
+
+  PressKey(Key::L);
+  const std::vector<Vec3> locked = LocalPlaces(units);
+  for (const Vec2 way : {Vec2(2.5f, 0.4f), Vec2(-0.4f, 0.6f)}) {
+    MoveMouse(ToScreen(held + way));
+    ASSERT_TRUE(Selection().IsDraggingPart);
+    EXPECT_EQ(LocalPlaces(units), locked) << "locked parts stay";
+    EXPECT_EQ(MarkersShown(units), MarkersPairByPair());
+  }
+  Release();
+}
+
 TEST_F(SnappingTest, PartsCopiedDuringADragTakePartInItsMarkersAtOnce) {
   std::mt19937 random(5);
   const UnitList units = PlaceRifles(2, random);

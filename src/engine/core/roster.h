@@ -1,12 +1,24 @@
 #pragma once
 
-#include <cstdint>
-#include <unordered_map>
+#include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "engine/core/service.h"
 
 namespace kastrell {
+
+template <class T>
+class Roster;
+
+/// Carried by a roster's members: where each stands in it, so that leaving takes no search.
+class RosterPlace {
+ private:
+  template <class>
+  friend class Roster;
+
+  size_t rosterPlace = std::numeric_limits<size_t>::max();
+};
 
 /// The running components of one kind, in the order they were enabled, for the systems that visit
 /// all of them. A component joins in OnEnable and leaves in OnDisable, both in constant time.
@@ -15,17 +27,19 @@ class Roster final : public Service<Roster<T>> {
  public:
   static void Join(T& member) {
     Roster& roster = Roster::Instance();
-    if (roster.gaps > roster.places.size()) roster.CloseGaps();
-    roster.places[&member] = roster.members.size();
+    if (roster.gaps > roster.members.size() - roster.gaps) roster.CloseGaps();
+    static_cast<RosterPlace&>(member).rosterPlace = roster.members.size();
     roster.members.push_back(&member);
   }
 
   static void Leave(T& member) {
     Roster& roster = Roster::Instance();
-    if (const auto place = roster.places.extract(&member)) {
-      roster.members[place.mapped()] = nullptr;
-      ++roster.gaps;
-    }
+    size_t& place = static_cast<RosterPlace&>(member).rosterPlace;
+    // A place in a roster of an earlier run, or none, is no place in this one.
+    if (place >= roster.members.size() || roster.members[place] != &member) return;
+    roster.members[place] = nullptr;
+    place = std::numeric_limits<size_t>::max();
+    ++roster.gaps;
   }
 
   /// Copy the list before a loop that may enable or disable members.
@@ -38,17 +52,16 @@ class Roster final : public Service<Roster<T>> {
  private:
   void CloseGaps() {
     size_t kept = 0;
-    for (size_t i = 0; i < members.size(); ++i) {
-      if (!members[i]) continue;
-      if (kept != i) places[members[kept] = members[i]] = kept;
-      ++kept;
+    for (T* member : members) {
+      if (!member) continue;
+      static_cast<RosterPlace&>(*member).rosterPlace = kept;
+      members[kept++] = member;
     }
     members.resize(kept);
     gaps = 0;
   }
 
   std::vector<T*> members;
-  std::unordered_map<T*, size_t> places;
   size_t gaps = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <utility>
+
 #include "engine/core/object.h"
 #include "engine/core/placement_watcher.h"
 #include "engine/core/shape_changes.h"
@@ -120,8 +122,10 @@ Placement Transform::PlacementUnder(const Object* parent) const {
 }
 
 void Transform::RefreshWorldMatrix() const {
-  world = MatrixOf(owner.Parent()) * ToMatrix(local);
+  const Object* parent = owner.Parent();
+  world = MatrixOf(parent) * ToMatrix(local);
   isStale = false;
+  if (parent) parent->transform.hasFreshChild = true;
 }
 
 void Transform::StopWatching(PlacementWatcher& watcher) { std::erase(watchers, &watcher); }
@@ -130,11 +134,13 @@ void Transform::TellWatchers() const {
   for (PlacementWatcher* watcher : watchers) watcher->OnPlacementChanged();
 }
 
+// A stale transform has only stale descendants, as reading one refreshes its ancestors first, and
+// its watchers have been told since it was fresh.
 void Transform::MarkStale() {
-  // A stale object's descendants are stale, and its watchers have been told since it was fresh.
   if (isStale) return;
   isStale = true;
   TellWatchers();
+  if (!std::exchange(hasFreshChild, false)) return;
   for (Object* child : owner.Children()) child->transform.MarkStale();
 }
 

@@ -76,6 +76,9 @@ class Transform {
   Placement local;
   mutable Mat4 world{1};
   mutable bool isStale = true;
+  /// Whether a child may have been refreshed since this was last marked stale: children that
+  /// nobody reads need not be visited.
+  mutable bool hasFreshChild = false;
   std::vector<PlacementWatcher*> watchers;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/rect.h"
+#include "engine/core/roster.h"
 #include "engine/gfx/render_target.h"
 
 namespace kastrell {
@@ -18,7 +19,7 @@ constexpr LayerMask MaskOf(Layer layer) { return LayerMask{1} << static_cast<int
 
 /// An upright orthographic view of the world, centred on its object. While it runs it is drawn
 /// every frame, into its target or else onto the screen.
-class Camera final : public Component {
+class Camera final : public Component, public RosterPlace {
  public:
   float orthographicSize = 5;  ///< Half the view's height, in world units.
   Color backgroundColor = Color::black;

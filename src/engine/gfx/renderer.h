@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/rect.h"
+#include "engine/core/roster.h"
 #include "engine/gfx/material.h"
 
 namespace kastrell {
@@ -23,7 +24,7 @@ struct DrawOrder {
 };
 
 /// Base of the components that cameras draw.
-class Renderer : public Component {
+class Renderer : public Component, public RosterPlace {
  public:
   int sortingOrder = 0;
   SortingLayer sortingLayer = SortingLayer::Default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/roster.h"
 #include "engine/ui/ui_rect.h"
 
 namespace kastrell {
@@ -7,7 +8,7 @@ namespace kastrell {
 class Painter;
 
 /// The root of an interface tree. It covers the screen.
-class Canvas final : public Component {
+class Canvas final : public Component, public RosterPlace {
  public:
   int sortOrder = 0;  ///< Higher is in front.
   /// The canvas is scaled to be as large as this fits on the screen. Zero for one pixel a unit.

@@ -2,6 +2,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/event.h"
+#include "engine/core/roster.h"
 #include "engine/ui/tones.h"
 #include "engine/ui/ui_rect.h"
 
@@ -9,7 +10,7 @@ namespace kastrell {
 
 /// Makes its element a pop-up: it grows in over a backdrop that blocks the pointer, and fades out
 /// before it is destroyed.
-class Popup final : public Component {
+class Popup final : public Component, public RosterPlace {
  public:
   static constexpr float animationSeconds = 0.12f;
 
