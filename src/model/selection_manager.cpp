@@ -1,5 +1,7 @@
 #include "model/selection_manager.h"
 
+#include <utility>
+
 #include "engine/input/collider.h"
 #include "model/tags.h"
 
@@ -9,15 +11,16 @@ void SelectionManager::Select(const Ref<SelectableUnit>& unit) {
   if (!IsSelectingAllowed) return;
   if (unit->isGroupedHolder) SelectMembers(*unit);
   SelectableUnit* holder = unit->Holder();
-  if (holder) SelectMembers(*holder);
-  AddToSelection(holder ? Ref(holder) : unit);
+  if (!holder) return AddToSelection(unit);
+  SelectMembers(*holder);
+  AddToSelection(holder);
 }
 
 void SelectionManager::Deselect(const Ref<SelectableUnit>& unit) {
   if (!unit) return;
-  const OnPartDeselectedEventArgs args{unit};  // A copy: `unit` may be the set's own entry.
-  SelectedUnits.Remove(args.deselectedPart);
-  OnPartDeselected.Raise(args);
+  // Taken first, for `unit` may be the set's own entry.
+  Ref<SelectableUnit> taken = SelectedUnits.Take(unit);
+  OnPartDeselected.Raise({taken ? std::move(taken) : unit});
 }
 
 void SelectionManager::DeselectAll() {

@@ -24,8 +24,8 @@ void LogPointer(std::string_view prefix, const PointerEvent& event) {
 }
 
 /// The drawn shape that was selected last, if any.
-const SelectableUnit* SelectedShape() {
-  const SelectableUnit* shape = nullptr;
+SelectableUnit* SelectedShape() {
+  SelectableUnit* shape = nullptr;
   for (const auto& unit : SelectionManager::Instance().SelectedUnits) {
     if (unit && unit->Get<IDrawable>()) shape = unit.Get();
   }
@@ -96,8 +96,13 @@ void DrawingTools::OnStart() {
   stroke.manager = drawObjectManager;
   PressOwner::Instance().Add(stroke, PressGesture::Rank::Stroke);
   SelectionManager& selection = SelectionManager::Instance();
-  selection.OnPartSelected.Subscribe(*this, [this](const auto&) { areShownValuesStale = true; });
-  selection.OnPartDeselected.Subscribe(*this, [this](const auto&) { areShownValuesStale = true; });
+  // Only a drawn shape's coming, or the going of the one shown, changes what the toolbar shows.
+  selection.OnPartSelected.Subscribe(*this, [this](const auto& args) {
+    if (args.selectedPart->template Get<IDrawable>()) areShownValuesStale = true;
+  });
+  selection.OnPartDeselected.Subscribe(*this, [this](const auto& args) {
+    if (args.deselectedPart == shownShape) areShownValuesStale = true;
+  });
   ShowValuesInForce();
 }
 
@@ -128,9 +133,10 @@ void DrawingTools::StepThickness(float step) const {
     lineThicknessText->SetText(FormatFixed(*shown + step, 0));
 }
 
-void DrawingTools::ShowValuesInForce() const {
+void DrawingTools::ShowValuesInForce() {
   const DrawingSettings& settings = DrawingSettings::Instance();
-  const SelectableUnit* shape = SelectedShape();
+  SelectableUnit* shape = SelectedShape();
+  shownShape = shape;
   ShownColor() = shape ? shape->Tint().value_or(settings.DrawingColor()) : settings.DrawingColor();
   ShowWidth(shape ? WidthOf(*shape).value_or(settings.LineWidth()) : settings.LineWidth());
 }

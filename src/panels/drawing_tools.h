@@ -46,7 +46,7 @@ class DrawingTools final : public Component {
   void OnLineThicknessSliderChange(float width) const;
   void StepThickness(float step) const;
   /// The selected shape's width and colour, else those that the next shape is drawn with.
-  void ShowValuesInForce() const;
+  void ShowValuesInForce();
   void ColorUpdating(Color color) const;
   void ShowWidth(float width) const;
   Color& ShownColor() const;
@@ -55,6 +55,7 @@ class DrawingTools final : public Component {
   bool isDrawing = false;
   /// Set by selection changes; a band selects hundreds of units in one frame.
   bool areShownValuesStale = false;
+  Ref<SelectableUnit> shownShape;  ///< Null when the values are those of the next shape.
 };
 
 }  // namespace kastrell

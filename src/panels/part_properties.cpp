@@ -1,5 +1,7 @@
 #include "panels/part_properties.h"
 
+#include <utility>
+
 #include "engine/gfx/sprite_renderer.h"
 #include "engine/ui/popup_opener.h"
 #include "model/part_functions.h"
@@ -44,9 +46,9 @@ Color StartingTint() {
 
 void PartProperties::OnWake() {
   SelectionFollower::OnWake();
+  // Which unit only: its colour is read once the frame's selecting is over.
   SelectionManager::Instance().OnPartSelected.Subscribe(*this, [this](const auto& args) {
-    const SelectableUnit& unit = *args.selectedPart;
-    if (const auto* sprite = unit.Get<SpriteRenderer>()) colorTintImage->color = sprite->color;
+    if (args.selectedPart->template Get<SpriteRenderer>()) tintSource = args.selectedPart;
   });
   flipXCheckbox->OnValueChanged.Subscribe(OnFlipXInputChanged);
   xRayCheckbox->OnValueChanged.Subscribe(*this, &PartProperties::OnXrayInputChanged);
@@ -64,6 +66,10 @@ void PartProperties::OnStart() {
 }
 
 void PartProperties::ShowSelection(const SelectableUnit* unit) {
+  const auto source = std::exchange(tintSource, nullptr);
+  if (const auto* sprite = source ? source->Get<SpriteRenderer>() : nullptr) {
+    colorTintImage->color = sprite->color;
+  }
   if (!unit) {
     PopulateDefaultProperties();
     ChangeAllInputsInteractable(false);

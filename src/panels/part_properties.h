@@ -50,6 +50,8 @@ class PartProperties final : public SelectionFollower {
   void OpenColorPickerPopUpForDrawingFill();
   static void ColorUpdating(Color color);
   void FinishedDrawingFillColor(Color color) const;
+
+  Ref<SelectableUnit> tintSource;  ///< The sprite part selected last, whose colour the tint takes.
 };
 
 }  // namespace kastrell

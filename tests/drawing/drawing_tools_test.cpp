@@ -234,6 +234,17 @@ TEST_F(DrawingToolsTest, SelectedShapeShowsItsOwnWidthAndColourWithoutTakingThem
   EXPECT_EQ(*ribbon.Get<MeshRenderer>()->mesh, strip);
   clickEmptyCanvas();
   EXPECT_EQ(field.Text(), "60");
+
+  // The shape selected last shows, until it goes; parts that come or go change nothing.
+  SelectableUnit& barrel = Place("mid_barrel", {8, 8});
+  SelectOnly({line, ribbon, barrel});
+  EXPECT_EQ(field.Text(), "25");
+  Selection().Deselect(&barrel);
+  Step();
+  EXPECT_EQ(field.Text(), "25");
+  Selection().Deselect(&ribbon);
+  Step();
+  EXPECT_EQ(field.Text(), "150");
 }
 
 TEST_F(DrawingToolsTest, CancelledPickerLeavesTheDrawingColourAndTheShapesAsTheyWere) {

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <random>
+
+#include "model/unit_set.h"
 #include "support/editor_fixture.h"
 
 namespace kastrell {
@@ -49,6 +53,37 @@ TEST_F(SelectionTest, AMemberBringsItsGroupAlongWithTheHolderAnnouncedLast) {
   Selection().DeselectAll();
   EXPECT_TRUE(deselected.empty());
   Selection().IsSelectingAllowed = true;
+}
+
+// The set keeps the order of a plain list through any run of additions and removals, also those
+// that leave holes enough for it to close them up, and finds every unit it holds.
+TEST_F(SelectionTest, AUnitSetKeepsTheOrderOfAPlainList) {
+  UnitList units;
+  for (int i = 0; i < 40; ++i) units.emplace_back(Place("curved_mag"));
+  UnitSet set;
+  UnitList list;
+  std::minstd_rand random(7);
+  for (int step = 0; step < 3000; ++step) {
+    const Ref<SelectableUnit>& unit = units[random() % units.size()];
+    // Additions win in the first half and removals in the second, so that it fills and empties.
+    const bool adds = random() % 8 < (step < 1500 ? 5u : 3u);
+    if (adds) {
+      set.Add(unit);
+      if (std::ranges::find(list, unit) == list.end()) list.push_back(unit);
+    } else {
+      EXPECT_EQ(set.Take(unit), std::ranges::find(list, unit) != list.end() ? unit : nullptr);
+      std::erase(list, unit);
+    }
+    ASSERT_EQ(set.ToList(), list) << "step " << step;
+    if (!list.empty()) {
+      ASSERT_EQ(*std::prev(set.end()), list.back());
+    }
+    for (const auto& each : units) {
+      ASSERT_EQ(set.Contains(each), std::ranges::find(list, each) != list.end());
+    }
+  }
+  set.Add(nullptr);
+  EXPECT_EQ(set.size(), list.size());
 }
 
 }  // namespace

@@ -216,7 +216,7 @@ void ExpectRowsShowTheirParts() {
               std::to_string(record->layerPlacementOrder + 1));
     EXPECT_EQ(row.FindDescendant("PartName")->Get<Label>()->Text(), record->partName);
     EXPECT_EQ(row.FindChild("Face")->Get<Image>()->color == Color::Rgb(0x4EA14E),
-              record->isSelected)
+              SelectionManager::Instance().IsSelected(record->unit))
         << "row " << record->layerPlacementOrder + 1;
     shown.push_back(record.get());
   }
@@ -285,6 +285,36 @@ TEST_P(LayersPanelTest, ALongListKeepsItsOrderThroughDeletionScrollingAndMoves) 
   std::rotate(kept.begin() + 138, kept.begin() + 140, kept.begin() + 141);
   EXPECT_EQ(rowOrder(), kept);
   ExpectRowsShowTheirParts();
+}
+
+// The rows follow the selection once a frame, however many parts it took in or let go, and a
+// row scrolled into view later shows whether its part is selected then.
+TEST_P(LayersPanelTest, RowsShowWhatManySelectionsInOneFrameLeftSelected) {
+  for (int i = 0; i < 300; ++i) {
+    Parts().PlacePartFromSO(Catalogue::Instance().FindPart(i % 3 ? "ported_brake" : "mid_barrel"));
+  }
+  Step();
+  const auto& records = LayerManager::Instance().LayerObjects();
+  for (size_t i = 0; i < records.size(); i += 3) Selection().Select(records[i]->unit);
+  for (size_t i = 0; i < records.size(); i += 9) Selection().Deselect(records[i]->unit);
+  Selection().Select(records[250]->unit);  // the list scrolls to it
+  Selection().Select(records[3]->unit);    // already selected: the list scrolls back up
+  Step();
+  ScrollView& list = *Panel().scrollPane;
+  EXPECT_EQ(list.Offset(), 3 * Panel().RowHeight());
+  const auto expectRowsAllThrough = [&] {
+    for (float offset = 0; offset < list.MaxOffset() + 100; offset += 170) {
+      SCOPED_TRACE(offset);
+      list.SetOffset(offset);
+      Step();
+      ExpectRowsShowTheirParts();
+    }
+  };
+  expectRowsAllThrough();
+
+  Click(ToScreen({-12, -6}));
+  ASSERT_TRUE(Selection().SelectedUnits.empty()) << "the click met a part";
+  expectRowsAllThrough();
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndTouch, LayersPanelTest, testing::Bool());

@@ -1,5 +1,6 @@
 #include "engine/gfx/sprite_renderer.h"
 #include "engine/ui/color_picker.h"
+#include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
 #include "model/catalogue/catalogue.h"
 #include "model/settings_manager.h"
@@ -89,6 +90,25 @@ TEST_F(PropertiesPanelTest, XRayTakesOnlyThoseNotInItAndGivesEveryoneTheirOwnBac
   EXPECT_FALSE(barrel->isXrayMaterial);
   for (const auto& unit : {stock, barrel})
     EXPECT_NE(unit->Get<SpriteRenderer>()->SharedMaterial(), Catalogue::Instance().xRayMaterial);
+}
+
+// A frame's selections are shown once, and the tint still comes from the sprite part selected
+// last, whatever came after it.
+TEST_F(PropertiesPanelTest, TheTintShowsTheSpritePartSelectedLast) {
+  const Color& shown = Find<Image>("Tint Dot").color;
+  const Ref<SelectableUnit> line = DrawLine(*this, {-5, 8}, {5, 8});
+  stock->SetTint(red);
+  barrel->SetTint(blue);
+  SelectOnly({stock, barrel, line});
+  EXPECT_EQ(shown, blue) << "a drawn line has no sprite";
+  const Ref<SelectableUnit> holder = Group({barrel, stock});
+  EXPECT_EQ(shown, red) << "a group holder is selected after its members";
+  Selection().Deselect(holder);
+  Step();
+  EXPECT_EQ(shown, red) << "deselecting shows nothing new";
+  stock->SetTint(blue);
+  Step();
+  EXPECT_EQ(shown, red) << "only a selection changes it";
 }
 
 TEST_F(PropertiesPanelTest, ADrawnLineOffersOnlyWhatSuitsIt) {

@@ -63,8 +63,9 @@ void TransformInteractorController::OnUnitSelected(
 
 void TransformInteractorController::OnUnitDeselected(
     const SelectionManager::OnPartDeselectedEventArgs& args) const {
+  if (!IsEnabled) return;
   const auto* unit = args.deselectedPart.Get();
-  auto* element = IsEnabled && unit ? unit->Get<TransformInteractor>() : nullptr;
+  auto* element = unit ? unit->Get<TransformInteractor>() : nullptr;
   if (element && element->IsSelected()) element->UnSelect();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <functional>
 #include <memory>
@@ -39,23 +40,24 @@ class Event {
 
   /// Removes every handler of `owner`.
   void Unsubscribe(const Trackable& owner) {
+    if (!entries) return;
     const auto token = owner.LifeToken();
-    for (const auto& entry : entries) {
+    for (const auto& entry : *entries) {
       if (entry->owner == token) entry->isRemoved = true;
     }
     DropEnded();
   }
 
   bool HasSubscribers() const {
-    for (const auto& entry : entries) {
-      if (entry->IsListening()) return true;
-    }
-    return false;
+    return entries && std::ranges::any_of(*entries, &Entry::IsListening);
   }
 
   /// An exception from a handler reaches the caller, and later handlers do not run.
   void Raise(Args... args) const {
-    for (const auto& entry : Entries(entries)) {
+    if (!entries) return;
+    // The list as it was when the raise began: a change to it while it is held makes a copy.
+    const std::shared_ptr<const Entries> held = entries;
+    for (const auto& entry : *held) {
       if (entry->IsListening()) entry->handler(args...);
     }
   }
@@ -71,19 +73,32 @@ class Event {
   using Entries = std::vector<std::shared_ptr<Entry>>;
 
   void Add(std::shared_ptr<const Trackable::Life> owner, Handler handler) {
-    if (entries.size() == entries.capacity()) {
+    Entries& list = Writable();
+    if (list.size() == list.capacity()) {
       DropEnded();
       // Unless half is free, grow: else a few ended handlers would have every add scan them all.
-      if (entries.size() > entries.capacity() / 2) entries.reserve(entries.capacity() * 2);
+      if (list.size() > list.capacity() / 2) list.reserve(list.capacity() * 2);
     }
-    entries.push_back(std::make_shared<Entry>(Entry{std::move(owner), std::move(handler)}));
+    list.push_back(std::make_shared<Entry>(Entry{std::move(owner), std::move(handler)}));
   }
 
   void DropEnded() {
-    std::erase_if(entries, [](const auto& entry) { return !entry->IsListening(); });
+    std::erase_if(Writable(), [](const auto& entry) { return !entry->IsListening(); });
   }
 
-  Entries entries;
+  /// The list, no longer shared with a raise under way.
+  Entries& Writable() {
+    if (!entries) {
+      entries = std::make_shared<Entries>();
+    } else if (entries.use_count() > 1) {
+      entries = std::make_shared<Entries>(*entries);
+    }
+    return *entries;
+  }
+
+  /// Shared with each raise under way, which copying it would cost for every handler. Made by
+  /// the first subscription.
+  std::shared_ptr<Entries> entries;
 };
 
 }  // namespace kastrell

@@ -39,7 +39,10 @@ class Ref {
   bool operator==(const T* other) const { return Get() == other; }
   bool operator==(T* other) const { return Get() == other; }
   bool operator==(std::nullptr_t) const { return !Get(); }
-  size_t Hash() const { return std::hash<const void*>()(life.get()); }
+  /// What identifies the target among all others, also once it is gone; null for an empty
+  /// reference.
+  const void* Identity() const { return life.get(); }
+  size_t Hash() const { return std::hash<const void*>()(Identity()); }
 
  private:
   template <class>

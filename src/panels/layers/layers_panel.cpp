@@ -30,10 +30,11 @@ Renderer* RendererOf(const LayerObject& record) {
   return record.unit ? record.unit->GetRenderer() : nullptr;
 }
 
-void ShowSelection(const LayerObject& record) {
-  if (!record.layerSlotTransform) return;
-  auto* row = record.layerSlotTransform->Get<LayerRow>();
-  record.isSelected ? row->HighlightLayer() : row->UnHighLightLayer();
+/// Only a record with a row: the others show nothing.
+void ShowSelection(LayerObject& record) {
+  record.isSelected = SelectionManager::Instance().IsSelected(record.unit);
+  const auto& row = *record.layerSlotTransform->Get<LayerRow>();
+  record.isSelected ? row.HighlightLayer() : row.UnHighLightLayer();
 }
 
 }  // namespace
@@ -105,16 +106,18 @@ void LayersPanel::OnWake() {
   });
 
   SelectionManager& selection = SelectionManager::Instance();
-  selection.OnPartSelected.Subscribe(
-      *this, [this](const auto& args) { SetSelected(args.selectedPart, true); });
-  selection.OnPartDeselected.Subscribe(
-      *this, [this](const auto& args) { SetSelected(args.deselectedPart, false); });
+  // A band selects thousands of parts in one event each, and only the rows in view show it: they
+  // are brought up to date once, at the end of the frame.
+  selection.OnPartSelected.Subscribe(*this, [this](const auto& args) {
+    isSelectionShown = false;
+    unitToScrollTo = args.selectedPart;
+  });
+  selection.OnPartDeselected.Subscribe(*this, [this](const auto&) { isSelectionShown = false; });
 
   SettingsManager::Instance().OnLayerMenuToggleChanged.Subscribe(
       *this, [this](const auto& args) { SetShown(args.isOn, true); });
-  ThemeManager::Instance().OnThemeChanged.Subscribe(*this, [this](const auto&) {
-    for (const auto& record : rows) ShowSelection(*record);
-  });
+  ThemeManager::Instance().OnThemeChanged.Subscribe(
+      *this, [this](const auto&) { isSelectionShown = false; });
 }
 
 void LayersPanel::OnStart() { SetShown(SettingsManager::Instance().ShowLayerWindow(), true); }
@@ -131,6 +134,11 @@ void LayersPanel::AfterUpdate() {
     scrollPane->SetOffset(static_cast<float>(row->second->layerPlacementOrder) * RowHeight());
   }
   ShowRowsInView();
+  if (!std::exchange(isSelectionShown, true)) {
+    for (Object* row : Content().Children()) {
+      if (const auto& face = *row->Get<LayerRow>(); face.HasRecord()) ShowSelection(face.Record());
+    }
+  }
 }
 
 void LayersPanel::OnDestroy() { LayerManager::Instance().ClearAllLayerSlots(); }
@@ -224,14 +232,6 @@ void LayersPanel::ShowIndex(LayerObject& record, int index) const {
   if (!record.layerSlotTransform) return;
   Piece<Label>(*record.layerSlotTransform, "LayerText")->SetText(std::to_string(index + 1));
   PlaceRow(*record.layerSlotTransform, index);
-}
-
-void LayersPanel::SetSelected(const Ref<SelectableUnit>& unit, bool isSelected) {
-  const auto row = rowOfUnit.find(unit);
-  if (row == rowOfUnit.end()) return;
-  row->second->isSelected = isSelected;
-  ShowSelection(*row->second);
-  if (isSelected) unitToScrollTo = unit;
 }
 
 void LayersPanel::SetShown(bool isShown, bool isFromSettings) {

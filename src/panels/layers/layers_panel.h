@@ -78,7 +78,6 @@ class LayersPanel : public Component, public ILayerView {
   Object& SpareRow();
   void PlaceRow(Object& row, int index) const;
   void ShowIndex(LayerObject& record, int index) const;
-  void SetSelected(const Ref<SelectableUnit>& unit, bool isSelected);
   void SetShown(bool isShown, bool isFromSettings);
 
   std::vector<std::shared_ptr<LayerObject>> rows;  ///< From the top.
@@ -86,6 +85,7 @@ class LayersPanel : public Component, public ILayerView {
   std::unordered_set<const LayerObject*> leaving;  ///< Removed, still in `rows` until tidied.
   int endOfView = 0;  ///< One past the last slot that the view shows, were there rows enough.
   Ref<SelectableUnit> unitToScrollTo;
+  bool isSelectionShown = true;  ///< By the rows in view; cleared by every change of selection.
   bool isHoldingPointer = false;
 };
 
