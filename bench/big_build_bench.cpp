@@ -8,6 +8,7 @@
 #include "bench_editor.h"
 #include "engine/core/world.h"
 #include "engine/gfx/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "model/commands/command_manager.h"
@@ -102,8 +103,9 @@ void ReleaseAll(benchmark::State& state) {
   }
 }
 
-// A click on the header's Undo or Redo after a drag of every part, until the frame after it.
-void Step(benchmark::State& state, bool timesUndo) {
+// A click on the header's Undo or Redo after a drag of every part, until the frame after it. Or,
+// `alone`, only the button's own step, without the press, the release and the frame after it.
+void Step(benchmark::State& state, bool timesUndo, bool alone = false) {
   BenchEditor editor(Size(state), Layout::Rifles);
   SelectAllAtOnce();
   const Vec2 grip = BenchEditor::ScreenPositionOf(0);
@@ -112,20 +114,26 @@ void Step(benchmark::State& state, bool timesUndo) {
   editor.Send(MouseMoveEvent{grip + pastThreshold + Vec2(0, 1)});
   editor.Release(grip + pastThreshold + Vec2(0, 1));
   Canvas::LayOutAll();
-  const auto button = [](const char* name) {
-    return Ref(World::Find(name)->Get<UiRect>())->ScreenRect().Center();
+  struct Target {
+    Ref<Button> button;
+    Vec2 at;
   };
-  const Vec2 undo = button("Undo");
-  const Vec2 redo = button("Redo");
-  const auto click = [&](Vec2 at) {
-    editor.Press(at);
-    editor.Release(at);
+  const auto target = [](const char* name) {
+    const Object& found = *Ref(World::Find(name));
+    return Target{found.Get<Button>(), Ref(found.Get<UiRect>())->ScreenRect().Center()};
+  };
+  const Target undo = target("Undo");
+  const Target redo = target("Redo");
+  const auto click = [&](const Target& on) {
+    if (alone) return on.button->OnClick.Raise();
+    editor.Press(on.at);
+    editor.Release(on.at);
     editor.Update();
   };
   // Only the click of the kind timed counts; the other brings the build back for the next round.
-  const auto timed = [&](bool isTimed, Vec2 at) {
+  const auto timed = [&](bool isTimed, const Target& on) {
     if (!isTimed) state.PauseTiming();
-    click(at);
+    click(on);
     if (!isTimed) state.ResumeTiming();
   };
   for (auto _ : state) {
@@ -138,6 +146,7 @@ void Step(benchmark::State& state, bool timesUndo) {
 
 void UndoDragAll(benchmark::State& state) { Step(state, true); }
 void RedoDragAll(benchmark::State& state) { Step(state, false); }
+void UndoStepAlone(benchmark::State& state) { Step(state, true, true); }
 
 // The band over every part let go, or the click on the empty canvas that deselects them, until
 // the panels have followed. The band's glide across the screen is not timed.
@@ -195,6 +204,7 @@ BENCHMARK(DragAllFrameUnframed)->Apply(Sizes);
 BENCHMARK(ReleaseAll)->Apply(Sizes);
 BENCHMARK(UndoDragAll)->Apply(Sizes);
 BENCHMARK(RedoDragAll)->Apply(Sizes);
+BENCHMARK(UndoStepAlone)->Apply(Sizes);
 BENCHMARK(BandSelectAll)->Apply(Sizes);
 BENCHMARK(ClickDeselectAll)->Apply(Sizes);
 

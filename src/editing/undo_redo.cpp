@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "model/commands/command_manager.h"
+#include "model/i_transform_handles.h"
 #include "model/part_functions.h"
 
 namespace kastrell {
@@ -10,6 +11,8 @@ namespace {
 
 void Step(bool back) {
   CommandManager::Instance().StepThroughCommands(back);
+  // Only the transform tool gives units handles; outside it nothing is to be rebuilt.
+  if (!ITransformHandles::AnyExist()) return;
   for (const auto& unit : PartFunctions::Instance().GetAllSelecteUnits()) {
     if (unit) unit->ResetScaleRotationBoundingBox();
   }

@@ -30,6 +30,8 @@ class ActionManager final : public SingletonGenerator<ActionManager> {
 
   /// Ignores an unknown kind and an object that is gone.
   void AddAction(std::string_view kind, const Ref<Object>& object);
+  /// Makes room for `more` actions at once, ahead of a deletion of many parts.
+  void Reserve(size_t more) { actionList.reserve(actionList.size() + more); }
   void RemoveAction(Action action);
   void RemoveLastAction();
   void ClearAllActions() { actionList.clear(); }

@@ -33,9 +33,11 @@ void InstanceRegistry::AddInstanceToList(Object& object) {
 }
 
 void InstanceRegistry::RemomveInstancesFromList(const std::vector<Object*>& objects) {
-  const auto object = [](const Ref<Object>& each) -> const Object* { return each.Get(); };
-  if (!RemoveFirsts(placedInstances, std::vector<const Object*>(objects.begin(), objects.end()),
-                    object)) {
+  // By identity, which a reference keeps without a look at its object: the objects given are
+  // still there, and a big build's would not all fit in the cache.
+  if (!RemoveFirsts(placedInstances, std::vector<Ref<Object>>(objects.begin(), objects.end()),
+                    std::identity{}) ||
+      lineVectors.empty()) {
     return;
   }
   const std::unordered_set<const Object*> gone(objects.begin(), objects.end());

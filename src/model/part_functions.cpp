@@ -1,6 +1,7 @@
 #include "model/part_functions.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/guarded.h"
 #include "engine/core/world.h"
@@ -23,6 +24,23 @@ namespace kastrell {
 namespace {
 
 Object& Container() { return *Ref(World::FindWithTag(Tags::partContainer)); }
+
+/// `selected` and after them the members of its groups that are not selected, each once: the
+/// members of a holder go with it. Only a holder has units under it, so only holders are searched.
+UnitList WithMembers(UnitList selected) {
+  const SelectionManager& selection = SelectionManager::Instance();
+  std::unordered_set<const SelectableUnit*> members;
+  const size_t count = selected.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (!selected[i]->isGroupedHolder) continue;
+    for (SelectableUnit* member : selected[i]->Owner().GetAllInTree<SelectableUnit>()) {
+      if (!selection.IsSelected(member) && members.insert(member).second) {
+        selected.emplace_back(member);
+      }
+    }
+  }
+  return selected;
+}
 
 /// Sorts the sprite parts by drawing order, among the places that they hold in the list. Parts of
 /// one order keep their selection order.
@@ -91,13 +109,8 @@ void PartFunctions::WorkMovingPart(Object& part) const {
 
 void PartFunctions::DestroySelectedPart() {
   SelectionManager& selection = SelectionManager::Instance();
-  // The members of a holder go with it, selected or not.
-  UnitSet doomed;
-  for (const auto& unit : GetAllSelecteUnits()) doomed.Add(unit);
-  for (const auto& unit : doomed.ToList()) {
-    for (SelectableUnit* member : unit->Owner().GetAllInTree<SelectableUnit>()) doomed.Add(member);
-  }
-
+  const UnitList doomed = WithMembers(GetAllSelecteUnits());
+  ActionManager::Instance().Reserve(doomed.size());
   for (const auto& unit : doomed) {
     OnPartDestroyed.Raise({unit});
     selection.Deselect(unit);
@@ -106,7 +119,7 @@ void PartFunctions::DestroySelectedPart() {
     unit->Owner().Destroy();
   }
   // Once for all: the registry's lists are searched and closed up in one pass.
-  RemoveFromInstanceRegistry(doomed.ToList());
+  RemoveFromInstanceRegistry(doomed);
 }
 
 void PartFunctions::ApplySelectedMaterial(const Object* preview, const UnitList& units) const {

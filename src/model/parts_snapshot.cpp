@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/core/world.h"
 #include "model/commands/command_manager.h"
@@ -31,18 +32,24 @@ int Depth(const Object& object) {
   return depth;
 }
 
-/// The groups that hold the units of `entries`, each once.
-std::vector<GroupedObject*> GroupsAbove(const std::vector<const PartsSnapshot::Entry*>& entries) {
-  std::vector<GroupedObject*> groups;
-  std::unordered_set<const GroupedObject*> seen;
-  for (const auto* entry : entries) {
-    for (const Object* above = entry->object->Parent(); above; above = above->Parent()) {
+/// The groups that hold the units set, each once, inner before outer.
+class GroupsAbove {
+ public:
+  void Take(const Object& object) {
+    // Siblings share every group above them, and most parts are the container's.
+    if (std::exchange(lastParent, object.Parent()) == object.Parent()) return;
+    for (const Object* above = object.Parent(); above; above = above->Parent()) {
       auto* group = above->Get<GroupedObject>();
       if (group && seen.insert(group).second) groups.push_back(group);
     }
   }
-  return groups;
-}
+  const std::vector<GroupedObject*>& Groups() const { return groups; }
+
+ private:
+  const Object* lastParent = nullptr;
+  std::vector<GroupedObject*> groups;
+  std::unordered_set<const GroupedObject*> seen;
+};
 
 }  // namespace
 
@@ -58,7 +65,8 @@ PartsSnapshot PartsSnapshot::Of(const UnitList& units) {
     // A gesture on a member may move its holders too.
     if (!unit || !groups.insert(&unit->Outermost()).second) continue;
     for (SelectableUnit* inTree : unit->Outermost().Owner().GetAllInTree<SelectableUnit>()) {
-      snapshot.entries.push_back(EntryOf(inTree->Owner()));
+      Object& object = inTree->Owner();
+      snapshot.entries.push_back(EntryOf(object, object.Get<GroupedObject>() != nullptr));
     }
   }
   return snapshot;
@@ -78,31 +86,33 @@ PartsSnapshot PartsSnapshot::Retaken() const {
   PartsSnapshot now;
   now.entries.reserve(entries.size());
   for (const Entry& entry : entries) {
-    if (entry.IsThere()) now.entries.push_back(EntryOf(*entry.object));
+    if (entry.IsThere()) now.entries.push_back(EntryOf(*entry.object, entry.isHolder));
   }
   return now;
 }
 
 void PartsSnapshot::Restore() const {
   std::vector<const Entry*> holders;
-  std::vector<const Entry*> parts;
   for (const Entry& entry : entries) {
-    if (!entry.IsThere()) continue;
-    if (!entry.object->Get<GroupedObject>()) {
-      parts.push_back(&entry);
-    } else if (Tags::IsGroup(entry.object.Get())) {
+    if (entry.isHolder && entry.IsThere() && Tags::IsGroup(entry.object.Get())) {
       holders.push_back(&entry);
     }
   }
   std::ranges::stable_sort(holders, {}, [](const Entry* entry) { return Depth(*entry->object); });
-  std::vector<const Entry*> restored = std::move(holders);
-  restored.insert(restored.end(), parts.begin(), parts.end());
-  for (const Entry* entry : restored) {
-    entry->object->transform.SetWorld(entry->world);
-    if (entry->mechanism) entry->mechanism->ApplyTo(*entry->object);
+  GroupsAbove above;
+  const auto set = [&above](Object& object, const Entry& entry) {
+    object.transform.SetWorld(entry.world);
+    if (entry.mechanism) entry.mechanism->ApplyTo(object);
+    above.Take(object);
+  };
+  for (const Entry* holder : holders) set(*holder->object, *holder);
+  // One look at each part, however many: a big build does not fit in the cache twice.
+  for (const Entry& entry : entries) {
+    Object* part = entry.isHolder ? nullptr : entry.object.Get();
+    if (part && part->IsAlive()) set(*part, entry);
   }
   // The handles that undo rebuilds at once measure the groups.
-  for (GroupedObject* group : GroupsAbove(restored)) group->CatchUp();
+  for (GroupedObject* group : above.Groups()) group->CatchUp();
 }
 
 PartsSnapshot PartsSnapshot::DifferingFrom(const PartsSnapshot& other) const {
@@ -129,8 +139,9 @@ void PartsSnapshot::Include(const PartsSnapshot& earlier) {
   }
 }
 
-PartsSnapshot::Entry PartsSnapshot::EntryOf(Object& object) {
-  return {object, object.transform.PlacementUnder(nullptr), PartState::Mechanism::Of(object)};
+PartsSnapshot::Entry PartsSnapshot::EntryOf(Object& object, bool isHolder) {
+  return {object, object.transform.PlacementUnder(nullptr), PartState::Mechanism::Of(object),
+          isHolder};
 }
 
 }  // namespace kastrell

@@ -19,6 +19,9 @@ class PartsSnapshot {
     Ref<Object> object;
     Placement world;
     std::optional<PartState::Mechanism> mechanism;
+    /// A group holder, which stays one while it lasts: told once, as a restore of many parts
+    /// would otherwise look into each part for it.
+    bool isHolder = false;
 
     bool operator==(const Entry&) const = default;
     /// The same unit, standing as this one does but for the rounding of moving it about.
@@ -51,7 +54,7 @@ class PartsSnapshot {
   int TakenAfter() const { return takenAfter; }
 
  private:
-  static Entry EntryOf(Object& object);
+  static Entry EntryOf(Object& object, bool isHolder);
 
   std::vector<Entry> entries;
   int takenAfter = 0;

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "model/constants.h"
+#include "model/instance_registry.h"
 #include "model/settings_manager.h"
 #include "storage/save_build_manager.h"
 
@@ -81,6 +82,23 @@ TEST_F(DrawObjectManagerTest, StopOrAnotherToolInTheMiddleOfAStrokeLosesIt) {
   Drag(ToScreen({0, 0}), ToScreen({1, 1}));
   EXPECT_EQ(RowCount(), 1);
   EXPECT_TRUE(Newest().Get<LineRenderer>());
+}
+
+TEST_F(DrawObjectManagerTest, ADeletedLineTakesItsPointsOutOfTheBuild) {
+  const auto lines = [] {
+    std::vector<const Object*> objects;
+    for (const auto& each : InstanceRegistry::Instance().lineVectors)
+      objects.push_back(each.lineObject.Get());
+    return objects;
+  };
+  SelectableUnit& kept = Draw(ShapeKind::Line, {0, 0}, {3, 4});
+  SelectableUnit& deleted = Draw(ShapeKind::Line, {0, 1}, {3, 5});
+  ASSERT_THAT(lines(), testing::ElementsAre(&kept.Owner(), &deleted.Owner()));
+
+  SelectOnly({deleted});
+  Parts().DestroySelectedPart();
+  Step();
+  EXPECT_THAT(lines(), testing::ElementsAre(&kept.Owner()));
 }
 
 TEST_F(DrawObjectManagerTest, HandedOverShapesComeBackFromASavedBuild) {

@@ -219,6 +219,25 @@ TEST_F(History, APartDeletedInTheMiddleOfItsDragLeavesNoStep) {
   EXPECT_THAT(PositionOf(a), IsAt(-10, 0));
 }
 
+TEST_F(History, ARestoreSetsAGroupBeforeItsPartsThoughItWasTakenInAfterThem) {
+  auto& a = AddBlock({-10, 0});
+  auto& b = AddBlock({10, 0});
+  PartsSnapshot before = PartsSnapshot::Of(UnitList{a, b});
+  SelectOnly({a, b});
+  PressG();
+  const Ref<SelectableUnit> holder = a.Holder();
+  ASSERT_TRUE(holder);
+  const PartsSnapshot grouped = PartsSnapshot::Of(UnitList{holder});
+  before.Include(grouped);
+  ASSERT_EQ(before.Entries().back().object, &holder->Owner());
+  DragBetween({10, 0}, {10, 5});
+
+  before.Restore();
+  EXPECT_THAT(PositionOf(a), IsAt(-10, 0));
+  EXPECT_THAT(PositionOf(b), IsAt(10, 0));
+  EXPECT_THAT(PositionOf(*holder), IsAt(-10, 0));
+}
+
 /// Wherever its parts end up, and whatever put them there, a group takes the click on them.
 class GroupHitArea : public History {
  protected:
