@@ -8,8 +8,6 @@
 namespace kastrell {
 namespace {
 
-/// Far beyond any canvas, yet clear of overflow when a cell's neighbours are visited.
-constexpr float cellLimit = 1 << 30;
 constexpr size_t smallestTable = 64;
 
 }  // namespace
@@ -26,8 +24,7 @@ void AttachPointIndex::File(int point, Vec3 position) {
     isFiled.resize(index + 1);
   }
   const bool isFinite = IsFinite(position);
-  const Place place = isFinite ? CellOf(Vec2(position)) : Place{0, 0};
-  const Key key = KeyOf(place.x, place.y);
+  const Key key = isFinite ? GridCell::Holding(Vec2(position), width).Key() : GridCell{}.Key();
   if (isFiled[index] && isFinite && filedIn[index] == key) return;
   TakeOut(point);
   if (!isFinite) return;
@@ -37,15 +34,6 @@ void AttachPointIndex::File(int point, Vec3 position) {
   filedIn[index] = key;
   isFiled[index] = true;
   ++filedCount;
-}
-
-AttachPointIndex::Place AttachPointIndex::CellOf(Vec2 position) const {
-  const Vec2 cell = glm::clamp(glm::floor(position / width), Vec2(-cellLimit), Vec2(cellLimit));
-  return {static_cast<std::int64_t>(cell.x), static_cast<std::int64_t>(cell.y)};
-}
-
-AttachPointIndex::Key AttachPointIndex::KeyOf(std::int64_t x, std::int64_t y) {
-  return (static_cast<Key>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
 }
 
 int AttachPointIndex::FirstIn(Key key) const { return table[Probe(key)].first; }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/grid_cell.h"
 #include "engine/core/vectors.h"
 
 namespace kastrell {
@@ -26,11 +27,11 @@ class AttachPointIndex {
   template <class Test>
   bool AnyNear(Vec3 position, Test test) const {
     if (filedCount == 0 || !IsFinite(position)) return false;
-    const auto [minX, minY] = CellOf(Vec2(position) - reach);
-    const auto [maxX, maxY] = CellOf(Vec2(position) + reach);
+    const auto [minX, minY] = GridCell::Holding(Vec2(position) - reach, width);
+    const auto [maxX, maxY] = GridCell::Holding(Vec2(position) + reach, width);
     for (std::int64_t y = minY; y <= maxY; ++y) {
       for (std::int64_t x = minX; x <= maxX; ++x) {
-        for (int point = FirstIn(KeyOf(x, y)); point >= 0; point = next[point]) {
+        for (int point = FirstIn(GridCell::KeyOf(x, y)); point >= 0; point = next[point]) {
           if (test(point)) return true;
         }
       }
@@ -50,10 +51,6 @@ class AttachPointIndex {
 
  private:
   using Key = std::uint64_t;
-  struct Place {
-    std::int64_t x;
-    std::int64_t y;
-  };
   /// No cell's, as cells stay far from the ends of their numbers.
   static constexpr Key unused = 0x8000'0000'8000'0000;
   struct Cell {
@@ -62,8 +59,6 @@ class AttachPointIndex {
   };
   static constexpr int none = -1;
 
-  Place CellOf(Vec2 position) const;
-  static Key KeyOf(std::int64_t x, std::int64_t y);
   int FirstIn(Key key) const;
   /// The cell's place in the table; made when missing.
   size_t SlotOf(Key key);

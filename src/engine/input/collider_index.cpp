@@ -1,6 +1,5 @@
 #include "engine/input/collider_index.h"
 
-#include <cmath>
 #include <limits>
 
 #include "engine/input/collider.h"
@@ -30,15 +29,6 @@ void ColliderIndex::MarkMoved(Collider& collider) {
   moved.push_back(&collider);
 }
 
-ColliderIndex::Place ColliderIndex::CellOf(Vec2 point) {
-  return {static_cast<std::int64_t>(std::floor(point.x / cellWidth)),
-          static_cast<std::int64_t>(std::floor(point.y / cellWidth))};
-}
-
-ColliderIndex::Key ColliderIndex::KeyOf(std::int64_t x, std::int64_t y) {
-  return static_cast<Key>(static_cast<std::uint32_t>(x)) << 32 | static_cast<std::uint32_t>(y);
-}
-
 std::vector<ColliderIndex::Entry>& ColliderIndex::ListOf(Key key) {
   return key == largeKey ? large : cells[key];
 }
@@ -60,11 +50,7 @@ void ColliderIndex::File(Collider& collider) {
   // Within a cell's width of its centre, a box is met by a search of the cells around a point.
   const bool fits = IsFinite(bounds.min) && IsFinite(bounds.max) && size.x <= 2 * cellWidth &&
                     size.y <= 2 * cellWidth;
-  Key key = largeKey;
-  if (fits) {
-    const auto [x, y] = CellOf(bounds.Center());
-    key = KeyOf(x, y);
-  }
+  const Key key = fits ? GridCell::Holding(bounds.Center(), cellWidth).Key() : largeKey;
   std::vector<Entry>& list = ListOf(key);
   collider.filing.key = key;
   collider.filing.slot = list.size();

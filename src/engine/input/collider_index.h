@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/grid_cell.h"
 #include "engine/core/rect.h"
 #include "engine/core/service.h"
 
@@ -34,10 +35,10 @@ class ColliderIndex final : public Service<ColliderIndex> {
       }
     };
     visitBox(large);
-    const auto [x, y] = CellOf(point);
+    const auto [x, y] = GridCell::Holding(point, cellWidth);
     for (std::int64_t row = y - 1; row <= y + 1; ++row) {
       for (std::int64_t column = x - 1; column <= x + 1; ++column) {
-        if (const auto cell = cells.find(KeyOf(column, row)); cell != cells.end())
+        if (const auto cell = cells.find(GridCell::KeyOf(column, row)); cell != cells.end())
           visitBox(cell->second);
       }
     }
@@ -49,13 +50,6 @@ class ColliderIndex final : public Service<ColliderIndex> {
     Collider* collider;
     Rect bounds;
   };
-  struct Place {
-    std::int64_t x;
-    std::int64_t y;
-  };
-
-  static Place CellOf(Vec2 point);
-  static Key KeyOf(std::int64_t x, std::int64_t y);
   void FileMoved();
   void File(Collider& collider);
   void TakeOut(Collider& collider);
