@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
+#include "growth_reporter.h"
 #include "model/commands/command_manager.h"
 #include "model/selection_manager.h"
 #include "model/settings_manager.h"
@@ -191,22 +192,18 @@ void VisitAll(benchmark::State& state) {
   }
 }
 
-void Sizes(benchmark::internal::Benchmark* benchmark) {
-  benchmark->Arg(1000)->Arg(5000)->Arg(20000)->UseRealTime()->Unit(benchmark::kMillisecond);
-}
-
-BENCHMARK(VisitAll)->Apply(Sizes);
-BENCHMARK(PressOne)->Apply(Sizes);
-BENCHMARK(PressAll)->Apply(Sizes);
-BENCHMARK(DragOneFrame)->Apply(Sizes);
-BENCHMARK(DragAllFrame)->Apply(Sizes);
-BENCHMARK(DragAllFrameUnframed)->Apply(Sizes);
-BENCHMARK(ReleaseAll)->Apply(Sizes);
-BENCHMARK(UndoDragAll)->Apply(Sizes);
-BENCHMARK(RedoDragAll)->Apply(Sizes);
-BENCHMARK(UndoStepAlone)->Apply(Sizes);
-BENCHMARK(BandSelectAll)->Apply(Sizes);
-BENCHMARK(ClickDeselectAll)->Apply(Sizes);
+BENCHMARK(VisitAll)->Apply(AtGrowthSizes);
+BENCHMARK(PressOne)->Apply(AtGrowthSizes);
+BENCHMARK(PressAll)->Apply(AtGrowthSizes);
+BENCHMARK(DragOneFrame)->Apply(AtGrowthSizes);
+BENCHMARK(DragAllFrame)->Apply(AtGrowthSizes);
+BENCHMARK(DragAllFrameUnframed)->Apply(AtGrowthSizes);
+BENCHMARK(ReleaseAll)->Apply(AtGrowthSizes);
+BENCHMARK(UndoDragAll)->Apply(AtGrowthSizes);
+BENCHMARK(RedoDragAll)->Apply(AtGrowthSizes);
+BENCHMARK(UndoStepAlone)->Apply(AtGrowthSizes);
+BENCHMARK(BandSelectAll)->Apply(AtGrowthSizes);
+BENCHMARK(ClickDeselectAll)->Apply(AtGrowthSizes);
 
 }  // namespace
 }  // namespace kastrell

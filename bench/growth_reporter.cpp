@@ -30,6 +30,11 @@ double Median(std::vector<double> values) {
 
 }  // namespace
 
+void AtGrowthSizes(benchmark::internal::Benchmark* benchmark) {
+  for (const int size : sizes) benchmark->Arg(size);
+  benchmark->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
 void GrowthReporter::ReportRuns(const std::vector<Run>& runs) {
   shown.ReportRuns(runs);
   for (const Run& run : runs) {

@@ -8,6 +8,10 @@
 
 namespace kastrell {
 
+/// Runs a case at each part count that the growth is shown for, timed in milliseconds of real
+/// time.
+void AtGrowthSizes(benchmark::internal::Benchmark* benchmark);
+
 /// Shows the runs as `--benchmark_format` asks and, in the console's format, ends with how each
 /// case grows with the build: every case whose first argument is a part count of 1,000, 5,000 or
 /// 20,000 (`Case/1000`, `Case/20000/…`) gets a row with its median time at each, and how many

@@ -7,6 +7,7 @@
 #include "bench_editor.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
+#include "growth_reporter.h"
 #include "model/layer_manager.h"
 #include "model/selection_manager.h"
 #include "panels/layers/layers_panel.h"
@@ -58,12 +59,8 @@ void ScrollLayers(benchmark::State& state) {
   if (panel->scrollPane->MaxOffset() <= 0) state.SkipWithError("nothing to scroll");
 }
 
-void Sizes(benchmark::internal::Benchmark* benchmark) {
-  benchmark->Arg(1000)->Arg(5000)->Arg(20000)->UseRealTime()->Unit(benchmark::kMillisecond);
-}
-
-BENCHMARK(DeleteAll)->Apply(Sizes);
-BENCHMARK(ScrollLayers)->Apply(Sizes);
+BENCHMARK(DeleteAll)->Apply(AtGrowthSizes);
+BENCHMARK(ScrollLayers)->Apply(AtGrowthSizes);
 
 }  // namespace
 }  // namespace kastrell

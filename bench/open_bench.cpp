@@ -4,6 +4,7 @@
 
 #include "bench_editor.h"
 #include "engine/core/scene_manager.h"
+#include "growth_reporter.h"
 #include "model/constants.h"
 #include "model/layer_manager.h"
 #include "storage/game_manager.h"
@@ -65,12 +66,8 @@ void Leave(benchmark::State& state) {
   }
 }
 
-void Sizes(benchmark::internal::Benchmark* benchmark) {
-  benchmark->Arg(1000)->Arg(5000)->Arg(20000)->UseRealTime()->Unit(benchmark::kMillisecond);
-}
-
-BENCHMARK(Open)->Apply(Sizes);
-BENCHMARK(Leave)->Apply(Sizes);
+BENCHMARK(Open)->Apply(AtGrowthSizes);
+BENCHMARK(Leave)->Apply(AtGrowthSizes);
 
 }  // namespace
 }  // namespace kastrell
