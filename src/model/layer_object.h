@@ -18,7 +18,6 @@ struct LayerObject {
   Ref<Object> layerSlotTransform;  ///< The row.
   int layerPlacementOrder = 0;     ///< The row's index, from 0 at the top and furthest back.
   bool isCollapsed = false;
-  bool isSelected = false;
 };
 
 }  // namespace kastrell

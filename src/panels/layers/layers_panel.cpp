@@ -31,10 +31,10 @@ Renderer* RendererOf(const LayerObject& record) {
 }
 
 /// Only a record with a row: the others show nothing.
-void ShowSelection(LayerObject& record) {
-  record.isSelected = SelectionManager::Instance().IsSelected(record.unit);
+void ShowSelection(const LayerObject& record) {
   const auto& row = *record.layerSlotTransform->Get<LayerRow>();
-  record.isSelected ? row.HighlightLayer() : row.UnHighLightLayer();
+  SelectionManager::Instance().IsSelected(record.unit) ? row.HighlightLayer()
+                                                       : row.UnHighLightLayer();
 }
 
 }  // namespace
