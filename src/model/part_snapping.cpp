@@ -37,11 +37,11 @@ void ShowMarker(Object& marker, Showing showing, const SettingsManager& settings
   if (auto* sprite = marker.Get<SpriteRenderer>()) sprite->sortingOrder = inRange ? 1 : 0;
 }
 
-/// Moves the unit, or the group that it is in, so that `point` lies on `target`. Gives what moved.
-SelectableUnit* MoveOnto(SelectableUnit& unit, const AttachPoint& point, Vec3 target) {
+/// Moves the unit, or the group that it is in, by `offset`. Gives what moved.
+SelectableUnit* MoveBy(SelectableUnit& unit, Vec3 offset) {
   SelectableUnit& mover = unit.Outermost();
   if (mover.isLocked) return nullptr;
-  mover.GetTransform().Translate(target - point.Position());
+  mover.GetTransform().Translate(offset);
   return &mover;
 }
 
@@ -77,10 +77,8 @@ void PartFunctions::SnapSelection(const AttachPointSurvey& survey) const {
     if (!target) continue;
     const Vec3 offset = targets.PositionOf(*target) - targets.PositionOf(each);
     if (offset == Vec3(0)) continue;
-    SelectableUnit& mover = each.part->Get<SelectableUnit>()->Outermost();
-    if (mover.isLocked) continue;
-    mover.GetTransform().Translate(offset);
-    targets.Move(mover, each, offset);
+    if (const SelectableUnit* moved = MoveBy(*each.part->Get<SelectableUnit>(), offset))
+      targets.Move(*moved, each, offset);
   }
 }
 
@@ -110,7 +108,7 @@ bool PartFunctions::IsCompatible(const AttachPoint& p, const AttachPoint& q,
 void PartFunctions::SnapParts(SelectableUnit& unit, const AttachPoint& point) const {
   const Object* target = FindClosestAttachPoint(unit, point);
   if (!target) return Log::Error("No target attach point found for snapping.");
-  MoveOnto(unit, point, target->transform.Position());
+  MoveBy(unit, target->transform.Position() - point.Position());
 }
 
 Object* PartFunctions::FindClosestAttachPoint(const SelectableUnit& unit,
