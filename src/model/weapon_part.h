@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/slab_allocator.h"
 #include "model/catalogue/weapon_part_so.h"
 #include "model/counted_flag.h"
 
@@ -28,7 +29,7 @@ class WeaponPart final : public Component {
   static constexpr std::string_view markerName = "AttachPointHighlight(Clone)";
 
   const WeaponPartSO* weaponPartSO = nullptr;
-  std::vector<PartTypeAttachPoint> partTypeAttachPointList;
+  SlabVector<PartTypeAttachPoint> partTypeAttachPointList;
   /// Shared by all parts, which would otherwise each keep a copy.
   std::shared_ptr<const Template> attachPointHighlight;
   CountedFlag<WeaponPart> IsSelected;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/core/slab_allocator.h"
 #include "engine/core/transform.h"
 
 namespace kastrell {
@@ -184,7 +185,7 @@ class Object final : public Trackable {
   std::string tag;
   Object* parent = nullptr;
   std::vector<Object*> children;
-  std::vector<Slot> components;
+  SlabVector<Slot> components;
   bool isActiveSelf = true;
   bool isActive = true;
   bool isKeptAcrossScenes = false;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/slab_allocator.h"
+
 namespace kastrell {
 
 /// Something whose end a Ref or an Event can notice.
@@ -21,6 +23,9 @@ class Trackable {
 
   bool IsAlive() const { return *life == Life::Alive; }
 
+  static void* operator new(std::size_t size) { return SlabHeap::Take(size); }
+  static void operator delete(void* block, std::size_t size) { SlabHeap::Give(block, size); }
+
   /// Outlives this object and tells what became of it.
   std::shared_ptr<const Life> LifeToken() const { return life; }
 
@@ -28,7 +33,7 @@ class Trackable {
   void SetLife(Life value) { *life = value; }
 
  private:
-  std::shared_ptr<Life> life = std::make_shared<Life>(Life::Alive);
+  std::shared_ptr<Life> life = std::allocate_shared<Life>(SlabAllocator<Life>(), Life::Alive);
 };
 
 }  // namespace kastrell

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/slab_allocator.h"
 #include "engine/core/vectors.h"
 
 namespace kastrell {
@@ -79,7 +80,7 @@ class Transform {
   /// Whether a child may have been refreshed since this was last marked stale: children that
   /// nobody reads need not be visited.
   mutable bool hasFreshChild = false;
-  std::vector<PlacementWatcher*> watchers;
+  SlabVector<PlacementWatcher*> watchers;
 };
 
 }  // namespace kastrell
