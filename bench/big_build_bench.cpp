@@ -83,6 +83,28 @@ void DragOneFrame(benchmark::State& state) { DragFrame(state, false); }
 void DragAllFrame(benchmark::State& state) { DragFrame(state, true); }
 void DragAllFrameUnframed(benchmark::State& state) { DragFrame(state, true, false); }
 
+// The first frame of a drag of every part: the survey of their attach points made and every
+// marker shown. The release that ends each round is not timed.
+void DragAllStart(benchmark::State& state) {
+  BenchEditor editor(Size(state), Layout::Rifles);
+  SelectAllAtOnce();
+  float way = 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const Vec2 grip = BenchEditor::ScreenPositionOf(0);
+    const Vec2 held = grip + way * pastThreshold;
+    way = -way;  // so that the build stays in view
+    editor.Press(grip);
+    state.ResumeTiming();
+    editor.Send(MouseMoveEvent{held});
+    state.PauseTiming();
+    const bool dragging = Selection().IsDraggingPart;
+    editor.Release(held);
+    state.ResumeTiming();
+    Check(state, dragging, "nothing was dragged");
+  }
+}
+
 // The release of a drag of every part: the move recorded, then each dragged point snapped.
 void ReleaseAll(benchmark::State& state) {
   BenchEditor editor(Size(state), Layout::Rifles);
@@ -198,6 +220,7 @@ BENCHMARK(PressAll)->Apply(AtGrowthSizes);
 BENCHMARK(DragOneFrame)->Apply(AtGrowthSizes);
 BENCHMARK(DragAllFrame)->Apply(AtGrowthSizes);
 BENCHMARK(DragAllFrameUnframed)->Apply(AtGrowthSizes);
+BENCHMARK(DragAllStart)->Apply(AtGrowthSizes);
 BENCHMARK(ReleaseAll)->Apply(AtGrowthSizes);
 BENCHMARK(UndoDragAll)->Apply(AtGrowthSizes);
 BENCHMARK(RedoDragAll)->Apply(AtGrowthSizes);

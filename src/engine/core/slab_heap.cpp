@@ -7,13 +7,20 @@
 #include <new>
 #include <utility>
 
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
+
 namespace kastrell {
 namespace {
 
 constexpr std::size_t grain = 16;
 constexpr std::size_t largest = 1024;  // bigger blocks come from the general heap
 constexpr std::size_t chunkSize = 64 * 1024;
-constexpr std::size_t arenaSize = 64 * chunkSize;  // chunks are taken from the system this many at once
+// Chunks are taken from the system this many at once, on large pages where the system has them:
+// a pass over a big build then crosses a few pages rather than thousands.
+constexpr std::size_t arenaSize = 64 * chunkSize;
+constexpr std::align_val_t arenaAlignment{2 * 1024 * 1024};
 constexpr std::size_t classCount = largest / grain;
 constexpr std::size_t wordBits = 64;
 
@@ -70,7 +77,7 @@ struct SlabHeap::Chunk {
 SlabHeap::SlabHeap() : classes(classCount) {}
 
 SlabHeap::~SlabHeap() {
-  for (char* arena : arenas) ::operator delete(arena, arenaSize, std::align_val_t{chunkSize});
+  for (char* arena : arenas) ::operator delete(arena, arenaSize, arenaAlignment);
 }
 
 SlabHeap::SizeClass* SlabHeap::ClassOf(std::vector<SizeClass>& classes, std::size_t size) {
@@ -100,7 +107,10 @@ SlabHeap::Chunk& SlabHeap::AddChunk(SizeClass& sizeClass, std::size_t blockSize)
   if (nextChunk == arenaEnd) {
     // The chunks of one arena are handed out in rising order, so the blocks made one after
     // another rise too.
-    nextChunk = static_cast<char*>(::operator new(arenaSize, std::align_val_t{chunkSize}));
+    nextChunk = static_cast<char*>(::operator new(arenaSize, arenaAlignment));
+#if defined(MADV_HUGEPAGE)
+    madvise(nextChunk, arenaSize, MADV_HUGEPAGE);  // only a hint
+#endif
     arenaEnd = nextChunk + arenaSize;
     arenas.push_back(nextChunk);
   }
