@@ -1,5 +1,8 @@
 // How the editing steps grow with the build, on rifles whose parts lie at each other's attach
 // points, so that every dragged point has partners in range.
+//
+// As in the program, a drawn frame comes before each timed step: it leaves the caches as a real
+// step finds them, and it reads every drawn object's place, which the next move must then mark.
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +39,13 @@ void Check(benchmark::State& state, bool condition, const char* what) {
   if (!condition) state.SkipWithError(what);
 }
 
+/// Draws a frame without timing it.
+void DrawUntimed(benchmark::State& state, BenchEditor& editor) {
+  state.PauseTiming();
+  editor.Frame();
+  state.ResumeTiming();
+}
+
 // The press on a part, which selects it (or keeps the whole selection) and takes it along.
 void Press(benchmark::State& state, bool all) {
   BenchEditor editor(Size(state), Layout::Rifles);
@@ -44,6 +54,7 @@ void Press(benchmark::State& state, bool all) {
   editor.Send(MouseMoveEvent{grip});
 
   for (auto _ : state) {
+    DrawUntimed(state, editor);
     editor.Send(MouseButtonEvent{MouseButton::Left, true, grip});
     state.PauseTiming();
     // Called off, the press puts back the selection it made and its release does nothing.
@@ -70,6 +81,7 @@ void DragFrame(benchmark::State& state, bool all, bool framed = true) {
   editor.Send(MouseMoveEvent{held});
   float offset = 0;
   for (auto _ : state) {
+    DrawUntimed(state, editor);
     offset = offset > 0 ? -2 : 2;
     editor.Send(MouseMoveEvent{held + Vec2(offset, 1)});
   }
@@ -95,6 +107,7 @@ void DragAllStart(benchmark::State& state) {
     const Vec2 held = grip + way * pastThreshold;
     way = -way;  // so that the build stays in view
     editor.Press(grip);
+    editor.Frame();
     state.ResumeTiming();
     editor.Send(MouseMoveEvent{held});
     state.PauseTiming();
@@ -119,6 +132,7 @@ void ReleaseAll(benchmark::State& state) {
     editor.Press(grip);
     editor.Send(MouseMoveEvent{held});
     editor.Send(MouseMoveEvent{letGo});
+    editor.Frame();
     const bool dragging = Selection().IsDraggingPart;
     state.ResumeTiming();
     editor.Release(letGo);
@@ -155,9 +169,11 @@ void Step(benchmark::State& state, bool timesUndo, bool alone = false) {
   };
   // Only the click of the kind timed counts; the other brings the build back for the next round.
   const auto timed = [&](bool isTimed, const Target& on) {
-    if (!isTimed) state.PauseTiming();
-    click(on);
-    if (!isTimed) state.ResumeTiming();
+    state.PauseTiming();
+    editor.Frame();
+    if (!isTimed) click(on);
+    state.ResumeTiming();
+    if (isTimed) click(on);
   };
   for (auto _ : state) {
     timed(timesUndo, undo);
@@ -184,11 +200,14 @@ void Band(benchmark::State& state, bool timesSelecting) {
     editor.Press(from);
     for (int i = 1; i <= moves; ++i)
       editor.Send(MouseMoveEvent{glm::mix(from, to, 1.f * i / moves)});
+    editor.Frame();
     if (timesSelecting) state.ResumeTiming();
     editor.Release(to);
     editor.Update();
-    timesSelecting ? state.PauseTiming() : state.ResumeTiming();
+    if (timesSelecting) state.PauseTiming();
     fewestSelected = std::min(fewestSelected, Selection().SelectedUnits.size());
+    editor.Frame();
+    if (!timesSelecting) state.ResumeTiming();
     editor.Press(from);
     editor.Release(from);
     editor.Update();

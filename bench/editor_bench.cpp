@@ -15,7 +15,7 @@
 namespace kastrell {
 namespace {
 
-Object* FindIn(const std::vector<Object*>& objects, std::string_view name) {
+Object* FindIn(const ObjectList& objects, std::string_view name) {
   for (Object* object : objects) {
     if (!object->IsActive()) continue;
     if (object->name.starts_with(name)) return object;

@@ -133,7 +133,7 @@ TEST_F(CoreTest, EndOfASceneRunsEveryHookAndSparesWhatIsKept) {
   EXPECT_TRUE(
       std::ranges::none_of(endedDiaries, [](const Ref<Diary>& each) { return bool(each); }));
   EXPECT_TRUE(keptDiary && keptDiary->IsRunning());
-  EXPECT_EQ(World::Instance().Roots(), std::vector{&kept});
+  EXPECT_THAT(World::Instance().Roots(), ElementsAre(&kept));
   kept.DestroyNow();  // before its diary's lines go
 }
 

@@ -63,7 +63,7 @@ class LoopbackHttpClient final : public CurlHttpClient {
   std::vector<std::string>& blockedUrls;
 };
 
-Object* FindAmong(const std::vector<Object*>& objects, std::string_view path) {
+Object* FindAmong(const ObjectList& objects, std::string_view path) {
   const size_t slash = path.find('/');
   for (Object* object : objects) {
     if (!object->IsActive()) continue;

@@ -116,7 +116,7 @@ std::unique_ptr<Component> Object::Release(const Component& component) {
   return released;
 }
 
-std::vector<Object*>& Object::Siblings() const {
+ObjectList& Object::Siblings() const {
   return parent ? parent->children : World::Instance().roots;
 }
 

@@ -22,6 +22,10 @@ enum class Layer : std::uint8_t { Default, UI, PreviewLayer };
 /// Throws std::invalid_argument for a name that is none of the above.
 Layer LayerByName(std::string_view name);
 
+class Object;
+/// Children, or the scene's roots. Their lists lie with the objects.
+using ObjectList = SlabVector<Object*>;
+
 /// A node of the scene tree: a name, a place, children and components. Keep a Ref to it; a plain
 /// pointer or reference is good only until the end of the frame.
 class Object final : public Trackable {
@@ -48,7 +52,7 @@ class Object final : public Trackable {
 
   Object* Parent() const { return parent; }
   /// Copy the list before a loop that adds, moves or at once destroys children.
-  const std::vector<Object*>& Children() const { return children; }
+  const ObjectList& Children() const { return children; }
   Object* FindChild(std::string_view childName) const;
   /// Depth first, active or not.
   Object* FindDescendant(std::string_view descendantName) const;
@@ -177,14 +181,14 @@ class Object final : public Trackable {
 
   void Attach(std::unique_ptr<Component> component, const void* type);
   std::unique_ptr<Component> Release(const Component& component);
-  std::vector<Object*>& Siblings() const;
+  ObjectList& Siblings() const;
   void RefreshActivity();
   void SpreadActivity(std::vector<Component*>& affected);
 
   int id;
   std::string tag;
   Object* parent = nullptr;
-  std::vector<Object*> children;
+  ObjectList children;
   SlabVector<Slot> components;
   bool isActiveSelf = true;
   bool isActive = true;

@@ -10,7 +10,7 @@ namespace kastrell {
 
 World::~World() {
   // What a run leaves standing goes with it; no scene ended it, so no hooks run.
-  std::vector<Object*> left = roots;
+  std::vector<Object*> left(roots.begin(), roots.end());
   for (size_t i = 0; i < left.size(); ++i)
     left.insert(left.end(), left[i]->children.begin(), left[i]->children.end());
   for (Object* object : left) delete object;
@@ -27,7 +27,7 @@ int World::CountWithTag(std::string_view tag) {
 }
 
 Object* World::Find(std::string_view name) {
-  std::vector<const std::vector<Object*>*> levels{&Instance().roots};
+  std::vector<const ObjectList*> levels{&Instance().roots};
   for (size_t i = 0; i < levels.size(); ++i) {
     for (Object* object : *levels[i]) {
       if (!object->isActive) continue;
@@ -96,14 +96,14 @@ void World::DestroyDoomed() {
 }
 
 void World::EndScene() {
-  std::vector<Object*> tops = roots;
+  std::vector<Object*> tops(roots.begin(), roots.end());
   std::erase_if(tops, [](const Object* root) { return root->isKeptAcrossScenes; });
   DestroyTrees(tops);
   DestroyDoomed();
 }
 
 void World::EndAll() {
-  while (!roots.empty()) DestroyTrees(std::vector(roots));
+  while (!roots.empty()) DestroyTrees({roots.begin(), roots.end()});
   DestroyDoomed();
 }
 
@@ -131,7 +131,7 @@ void World::DestroyTrees(const std::vector<Object*>& tops) {
 
   // A list of siblings loses all its ending members in one pass, however many they are.
   std::unordered_set<const Object*> leaving;
-  std::unordered_set<std::vector<Object*>*> lists;
+  std::unordered_set<ObjectList*> lists;
   for (Object* object : ending) {
     if (!object->parent || object->parent->IsAlive()) {
       leaving.insert(object);

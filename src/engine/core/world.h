@@ -21,7 +21,7 @@ class World final : public Service<World> {
   /// The shallowest object of that name.
   static Object* Find(std::string_view name);
 
-  const std::vector<Object*>& Roots() const { return roots; }
+  const ObjectList& Roots() const { return roots; }
 
   /// Runs `build`. The components it adds wake afterwards, in the order they were added.
   void Build(const std::function<void()>& build);
@@ -50,7 +50,7 @@ class World final : public Service<World> {
 
   int lastId = 0;
   bool isBuilding = false;
-  std::vector<Object*> roots;
+  ObjectList roots;
   std::map<std::string, TagList, std::less<>> tagIndex;
 
   std::vector<Ref<Component>> unwoken;

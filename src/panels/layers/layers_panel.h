@@ -36,7 +36,7 @@ class LayersPanel : public Component, public ILayerView {
 
   int GetCountOfLayerSlots() const { return static_cast<int>(rows.size() - leaving.size()); }
   /// The row objects made, those in view and a few spare.
-  const std::vector<Object*>& GetAllLayerSlotTransforms() const { return Content().Children(); }
+  const ObjectList& GetAllLayerSlotTransforms() const { return Content().Children(); }
   virtual float RowHeight() const = 0;
   /// The index of the slot that a row stands in now, read from its position.
   int SlotOf(const Object& row) const;
