@@ -233,19 +233,26 @@ void VisitAll(benchmark::State& state) {
   }
 }
 
+// Each round draws a frame as well, which the timing leaves out: a fixed count of rounds keeps the
+// run short where the step itself is quick.
+void AtGrowthSizesDrawn(benchmark::internal::Benchmark* benchmark) {
+  AtGrowthSizes(benchmark);
+  benchmark->Iterations(50);
+}
+
 BENCHMARK(VisitAll)->Apply(AtGrowthSizes);
-BENCHMARK(PressOne)->Apply(AtGrowthSizes);
-BENCHMARK(PressAll)->Apply(AtGrowthSizes);
-BENCHMARK(DragOneFrame)->Apply(AtGrowthSizes);
-BENCHMARK(DragAllFrame)->Apply(AtGrowthSizes);
-BENCHMARK(DragAllFrameUnframed)->Apply(AtGrowthSizes);
-BENCHMARK(DragAllStart)->Apply(AtGrowthSizes);
-BENCHMARK(ReleaseAll)->Apply(AtGrowthSizes);
-BENCHMARK(UndoDragAll)->Apply(AtGrowthSizes);
-BENCHMARK(RedoDragAll)->Apply(AtGrowthSizes);
-BENCHMARK(UndoStepAlone)->Apply(AtGrowthSizes);
-BENCHMARK(BandSelectAll)->Apply(AtGrowthSizes);
-BENCHMARK(ClickDeselectAll)->Apply(AtGrowthSizes);
+BENCHMARK(PressOne)->Apply(AtGrowthSizesDrawn);
+BENCHMARK(PressAll)->Apply(AtGrowthSizesDrawn);
+BENCHMARK(DragOneFrame)->Apply(AtGrowthSizesDrawn);
+BENCHMARK(DragAllFrame)->Apply(AtGrowthSizesDrawn);
+BENCHMARK(DragAllFrameUnframed)->Apply(AtGrowthSizesDrawn);
+BENCHMARK(DragAllStart)->Apply(AtGrowthSizesDrawn);
+BENCHMARK(ReleaseAll)->Apply(AtGrowthSizesDrawn);
+BENCHMARK(UndoDragAll)->Apply(AtGrowthSizesDrawn);
+BENCHMARK(RedoDragAll)->Apply(AtGrowthSizesDrawn);
+BENCHMARK(UndoStepAlone)->Apply(AtGrowthSizesDrawn);
+BENCHMARK(BandSelectAll)->Apply(AtGrowthSizesDrawn);
+BENCHMARK(ClickDeselectAll)->Apply(AtGrowthSizesDrawn);
 
 }  // namespace
 }  // namespace kastrell

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 
 #include "engine/core/slab_allocator.h"
 
@@ -25,6 +26,13 @@ class Trackable {
 
   static void* operator new(std::size_t size) { return SlabHeap::Take(size); }
   static void operator delete(void* block, std::size_t size) { SlabHeap::Give(block, size); }
+  // The slabs align to 16 bytes; a class that asks for more is given its own block.
+  static void* operator new(std::size_t size, std::align_val_t alignment) {
+    return ::operator new(size, alignment);
+  }
+  static void operator delete(void* block, std::size_t size, std::align_val_t alignment) {
+    ::operator delete(block, size, alignment);
+  }
 
   /// Outlives this object and tells what became of it.
   std::shared_ptr<const Life> LifeToken() const { return life; }
