@@ -116,9 +116,7 @@ std::unique_ptr<Component> Object::Release(const Component& component) {
   return released;
 }
 
-ObjectList& Object::Siblings() const {
-  return parent ? parent->children : World::Instance().roots;
-}
+ObjectList& Object::Siblings() const { return parent ? parent->children : World::Instance().roots; }
 
 void Object::RefreshActivity() {
   // The whole tree is switched first, so that no hook sees it half done.

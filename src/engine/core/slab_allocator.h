@@ -18,7 +18,9 @@ struct SlabAllocator {
   SlabAllocator(const SlabAllocator<U>& /*other*/) {}
 
   T* allocate(std::size_t count) { return static_cast<T*>(SlabHeap::Take(count * sizeof(T))); }
-  void deallocate(T* block, std::size_t count) noexcept { SlabHeap::Give(block, count * sizeof(T)); }
+  void deallocate(T* block, std::size_t count) noexcept {
+    SlabHeap::Give(block, count * sizeof(T));
+  }
   template <class U>
   bool operator==(const SlabAllocator<U>& /*other*/) const {
     return true;

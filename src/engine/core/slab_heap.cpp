@@ -91,7 +91,7 @@ void* SlabHeap::Allocate(std::size_t size) {
   std::size_t& first = sizeClass->firstWithRoom;
   while (first < chunks.size() && chunks[first]->freeCount == 0) ++first;
   Chunk& chunk = first < chunks.size() ? *chunks[first]
-                                        : AddChunk(*sizeClass, (size + grain - 1) / grain * grain);
+                                       : AddChunk(*sizeClass, (size + grain - 1) / grain * grain);
   return chunk.Take();
 }
 

@@ -71,7 +71,8 @@ TEST(SlabHeapTest, LiveBlocksNeverOverlapAndKeepTheirContents) {
       ASSERT_EQ(at % 16, 0u) << "seed " << seed << ", round " << round;
       const auto after = live.lower_bound(at);
       ASSERT_TRUE(after == live.end() || after->first >= at + size) << "round " << round;
-      ASSERT_TRUE(after == live.begin() || std::prev(after)->first + std::prev(after)->second.size <= at)
+      ASSERT_TRUE(after == live.begin() ||
+                  std::prev(after)->first + std::prev(after)->second.size <= at)
           << "seed " << seed << ", round " << round;
       const auto fill = static_cast<unsigned char>(random());
       std::memset(block, fill, size);
