@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <limits>
 
 #include "bench_editor.h"
@@ -95,33 +96,19 @@ void DragOneFrame(benchmark::State& state) { DragFrame(state, false); }
 void DragAllFrame(benchmark::State& state) { DragFrame(state, true); }
 void DragAllFrameUnframed(benchmark::State& state) { DragFrame(state, true, false); }
 
-// The first frame of a drag of every part: the survey of their attach points made and every
-// marker shown. The release that ends each round is not timed.
-void DragAllStart(benchmark::State& state) {
-  BenchEditor editor(Size(state), Layout::Rifles);
-  SelectAllAtOnce();
-  float way = 1;
-  for (auto _ : state) {
-    state.PauseTiming();
-    const Vec2 grip = BenchEditor::ScreenPositionOf(0);
-    const Vec2 held = grip + way * pastThreshold;
-    way = -way;  // so that the build stays in view
-    editor.Press(grip);
-    editor.Frame();
-    state.ResumeTiming();
-    editor.Send(MouseMoveEvent{held});
-    state.PauseTiming();
-    const bool dragging = Selection().IsDraggingPart;
-    editor.Release(held);
-    state.ResumeTiming();
-    Check(state, dragging, "nothing was dragged");
-  }
-}
+enum class DragPhase : std::uint8_t { Start, Release };
 
-// The release of a drag of every part: the move recorded, then each dragged point snapped.
-void ReleaseAll(benchmark::State& state) {
+// A drag of every part, out of the drag threshold, a pixel on and let go, each step after a drawn
+// frame; only `timed` is timed. Start is the first frame of the drag: the survey of the attach
+// points made and every marker shown. Release is the move recorded, then each dragged point
+// snapped.
+void DragAllRounds(benchmark::State& state, DragPhase timed) {
   BenchEditor editor(Size(state), Layout::Rifles);
   SelectAllAtOnce();
+  const auto timing = [&](DragPhase phase, bool isOn) {
+    if (phase != timed) return;
+    isOn ? state.ResumeTiming() : state.PauseTiming();
+  };
   float way = 1;
   for (auto _ : state) {
     state.PauseTiming();
@@ -130,15 +117,22 @@ void ReleaseAll(benchmark::State& state) {
     const Vec2 letGo = held + way * Vec2(0, 1);
     way = -way;  // so that the build stays in view
     editor.Press(grip);
+    editor.Frame();
+    timing(DragPhase::Start, true);
     editor.Send(MouseMoveEvent{held});
+    timing(DragPhase::Start, false);
+    const bool dragging = Selection().IsDraggingPart;
     editor.Send(MouseMoveEvent{letGo});
     editor.Frame();
-    const bool dragging = Selection().IsDraggingPart;
-    state.ResumeTiming();
+    timing(DragPhase::Release, true);
     editor.Release(letGo);
+    timing(DragPhase::Start, true);
     Check(state, dragging && !Selection().IsDraggingPart, "nothing was dragged");
   }
 }
+
+void DragAllStart(benchmark::State& state) { DragAllRounds(state, DragPhase::Start); }
+void ReleaseAll(benchmark::State& state) { DragAllRounds(state, DragPhase::Release); }
 
 // A click on the header's Undo or Redo after a drag of every part, until the frame after it. Or,
 // `alone`, only the button's own step, without the press, the release and the frame after it.

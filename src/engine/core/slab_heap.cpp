@@ -80,12 +80,12 @@ SlabHeap::~SlabHeap() {
   for (char* arena : arenas) ::operator delete(arena, arenaSize, arenaAlignment);
 }
 
-SlabHeap::SizeClass* SlabHeap::ClassOf(std::vector<SizeClass>& classes, std::size_t size) {
+SlabHeap::SizeClass* SlabHeap::ClassOf(std::size_t size) {
   return size == 0 || size > largest ? nullptr : &classes[(size - 1) / grain];
 }
 
 void* SlabHeap::Allocate(std::size_t size) {
-  SizeClass* sizeClass = ClassOf(classes, size);
+  SizeClass* sizeClass = ClassOf(size);
   if (!sizeClass) return ::operator new(size);
   auto& chunks = sizeClass->chunks;
   std::size_t& first = sizeClass->firstWithRoom;
@@ -96,7 +96,7 @@ void* SlabHeap::Allocate(std::size_t size) {
 }
 
 void SlabHeap::Free(void* block, std::size_t size) noexcept {
-  SizeClass* sizeClass = ClassOf(classes, size);
+  SizeClass* sizeClass = ClassOf(size);
   if (!sizeClass) return ::operator delete(block, size);
   Chunk& chunk = Chunk::Of(block);
   chunk.Give(block);

@@ -33,7 +33,8 @@ class SlabHeap {
   };
 
   static SlabHeap& Shared();
-  static SizeClass* ClassOf(std::vector<SizeClass>& classes, std::size_t size);
+  /// None for a size that the general heap serves.
+  SizeClass* ClassOf(std::size_t size);
   Chunk& AddChunk(SizeClass& sizeClass, std::size_t blockSize);
 
   std::vector<SizeClass> classes;
