@@ -33,9 +33,10 @@ void BoxSelection::ResizeSelectionBox() {
 void BoxSelection::Apply() const {
   if (newlySelectedUnits.empty()) return;
   auto& selection = SelectionManager::Instance();
-  for (const auto& unit : newlySelectedUnits) {
-    if (unit) selection.Select(unit);
-  }
+  VisitAhead(newlySelectedUnits, prefetchTarget, prefetchOwner,
+             [&](const Ref<SelectableUnit>& unit) {
+               if (unit) selection.Select(unit);
+             });
   for (const auto& unit : deselectedUnits) selection.Deselect(unit);
 }
 

@@ -44,15 +44,19 @@ void PartDrag::Follow(Vec3 pointer) {
   // Every unit listed was selected at the press, so while the selection is as it was, all are.
   const bool isSelectionAsPressed = selection.SelectedUnits.Revision() == selectionRevision;
   bool isFollowingAsSurveyed = true;
-  for (auto& [unit, startPosition, follows] : selectedObjects) {
-    const bool moves =
-        unit && CanPartBeMoved(unit.Get()) && (isSelectionAsPressed || selection.IsSelected(unit));
-    isFollowingAsSurveyed = isFollowingAsSurveyed && follows == moves;
-    follows = moves;
-    if (!moves) continue;
-    unit->isDragging = true;
-    unit->GetTransform().SetPosition(startPosition + shift);
-  }
+  VisitAhead(
+      selectedObjects, [](const SelectedObject& each) { prefetchTarget(each.unit); },
+      [](const SelectedObject& each) { prefetchOwner(each.unit); },
+      [&](SelectedObject& each) {
+        auto& [unit, startPosition, follows] = each;
+        const bool moves = unit && CanPartBeMoved(unit.Get()) &&
+                           (isSelectionAsPressed || selection.IsSelected(unit));
+        isFollowingAsSurveyed = isFollowingAsSurveyed && follows == moves;
+        follows = moves;
+        if (!moves) return;
+        unit->isDragging = true;
+        unit->GetTransform().SetPosition(startPosition + shift);
+      });
   const SettingsManager& settings = SettingsManager::Instance();
   if (settings.ShowAttachPoints) {
     if (!isFollowingAsSurveyed || !IsSurveyCurrent()) survey.emplace(Survey());

@@ -34,12 +34,13 @@ void SelectionFrames::Place(const Camera& camera) {
   placedFrom = now;
   frames.clear();
   if (!now.isShown) return;
-  for (const auto& unit : SelectionManager::Instance().SelectedUnits) {
-    // A new group has no collider yet, and so nothing to frame.
-    const Collider* collider = unit ? unit->Get<Collider>() : nullptr;
-    if (collider && !unit->Holder())
-      frames.push_back(RendererBoundsInScreenSpace(*collider, camera));
-  }
+  VisitAhead(SelectionManager::Instance().SelectedUnits, prefetchTarget, prefetchOwner,
+             [&](const Ref<SelectableUnit>& unit) {
+               // A new group has no collider yet, and so nothing to frame.
+               const Collider* collider = unit ? unit->Get<Collider>() : nullptr;
+               if (collider && !unit->Holder())
+                 frames.push_back(RendererBoundsInScreenSpace(*collider, camera));
+             });
 }
 
 void SelectionFrames::Draw(Painter& painter, const Rect& /*area*/, float scale) {

@@ -27,9 +27,10 @@ AttachPointSurvey::AttachPointSurvey(float snapDistance, const Follows& follows,
   const SelectionManager& selection = SelectionManager::Instance();
   unitsRevision = selection.AvailableUnits.Revision();
   selectionRevision = selection.SelectedUnits.Revision();
-  for (const auto& unit : selection.SelectedUnits) {
-    if (unit) Gather(*unit, true, follows);
-  }
+  VisitAhead(selection.SelectedUnits, prefetchTarget, prefetchOwner,
+             [&](const Ref<SelectableUnit>& unit) {
+               if (unit) Gather(*unit, true, follows);
+             });
   selectedCount = static_cast<int>(points.size());
   GatherAvailable(follows);
 

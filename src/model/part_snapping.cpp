@@ -59,12 +59,16 @@ bool PartFunctions::ShowAttachPoints(AttachPointSurvey& survey, Vec3 shift) cons
   if (selection.AvailableUnits.empty() || selection.SelectedUnits.empty()) return false;
 
   const SettingsManager& settings = SettingsManager::Instance();
-  for (const auto* each : survey.Measure(shift)) {
-    // A marker that has never been shown need not be made to be hidden.
-    Object* marker = each->showing == Showing::Nothing ? each->point->marker.Get()
-                                                       : each->part->Marker(*each->point);
-    if (marker) ShowMarker(*marker, each->showing, settings);
-  }
+  using Point = AttachPointSurvey::Point;
+  VisitAhead(
+      survey.Measure(shift), [](const Point* each) { Prefetch(each->point); },
+      [](const Point* each) { prefetchTarget(each->point->marker); },
+      [&](const Point* each) {
+        // A marker that has never been shown need not be made to be hidden.
+        Object* marker = each->showing == Showing::Nothing ? each->point->marker.Get()
+                                                           : each->part->Marker(*each->point);
+        if (marker) ShowMarker(*marker, each->showing, settings);
+      });
   return survey.IsAnyPairInRange();
 }
 

@@ -107,10 +107,13 @@ void PartsSnapshot::Restore() const {
   };
   for (const Entry* holder : holders) set(*holder->object, *holder);
   // One look at each part, however many: a big build does not fit in the cache twice.
-  for (const Entry& entry : entries) {
-    Object* part = entry.isHolder ? nullptr : entry.object.Get();
-    if (part && part->IsAlive()) set(*part, entry);
-  }
+  VisitAhead(
+      entries, [](const Entry& entry) { entry.object.Prefetch(); },
+      [](const Entry& entry) { prefetchObject(entry.object); },
+      [&](const Entry& entry) {
+        Object* part = entry.isHolder ? nullptr : entry.object.Get();
+        if (part && part->IsAlive()) set(*part, entry);
+      });
   // The handles that undo rebuilds at once measure the groups.
   for (GroupedObject* group : above.Groups()) group->CatchUp();
 }

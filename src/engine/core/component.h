@@ -65,4 +65,11 @@ class Component : public Trackable {
   bool wantsAfterUpdate = true;
 };
 
+/// For VisitAhead over references to components: asks for their objects' memory, once the
+/// components' own has arrived.
+inline constexpr auto prefetchOwner = [](const auto& ref) {
+  const Component* component = ref.Get();
+  if (component) component->Owner().Prefetch();
+};
+
 }  // namespace kastrell

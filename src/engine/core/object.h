@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/look_ahead.h"
 #include "engine/core/ref.h"
 #include "engine/core/slab_allocator.h"
 #include "engine/core/transform.h"
@@ -115,6 +116,13 @@ class Object final : public Trackable {
   /// Lets a root object outlive scene changes.
   void KeepAcrossScenes() { isKeptAcrossScenes = true; }
 
+  /// Asks for the memory that a visit of the object reads: its place, its parent and its lists.
+  void Prefetch() const {
+    const auto* from = reinterpret_cast<const char*>(&transform);
+    const auto* to = reinterpret_cast<const char*>(&components + 1);
+    for (const char* line = from; line < to; line += cacheLineSize) kastrell::Prefetch(line);
+  }
+
   /// At the end of the frame, with its children.
   void Destroy();
   void DestroyNow();
@@ -193,6 +201,12 @@ class Object final : public Trackable {
   bool isActiveSelf = true;
   bool isActive = true;
   bool isKeptAcrossScenes = false;
+};
+
+/// For VisitAhead over references to objects: asks for the objects' memory, once the references'
+/// targets have arrived.
+inline constexpr auto prefetchObject = [](const Ref<Object>& ref) {
+  if (const Object* object = ref.Get()) object->Prefetch();
 };
 
 }  // namespace kastrell

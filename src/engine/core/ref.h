@@ -5,6 +5,7 @@
 #include <functional>
 #include <typeinfo>
 
+#include "engine/core/look_ahead.h"
 #include "engine/core/trackable.h"
 
 namespace kastrell {
@@ -42,6 +43,11 @@ class Ref {
   /// What identifies the target among all others, also once it is gone; null for an empty
   /// reference.
   const void* Identity() const { return life.get(); }
+  /// Asks for the target's memory and its token's, for a walk that reaches it soon.
+  void Prefetch() const {
+    kastrell::Prefetch(target);
+    kastrell::Prefetch(life.get());
+  }
   size_t Hash() const { return std::hash<const void*>()(Identity()); }
 
  private:
@@ -51,6 +57,9 @@ class Ref {
   T* target = nullptr;
   std::shared_ptr<const Trackable::Life> life;
 };
+
+/// For VisitAhead over references: asks for their targets and tokens.
+inline constexpr auto prefetchTarget = [](const auto& ref) { ref.Prefetch(); };
 
 }  // namespace kastrell
 

@@ -34,12 +34,17 @@ std::vector<ColliderIndex::Entry>& ColliderIndex::ListOf(Key key) {
 }
 
 void ColliderIndex::FileMoved() {
-  for (Collider* collider : moved) {
-    if (!collider) continue;
-    collider->filing.movedAt = nowhere;
-    TakeOut(*collider);
-    File(*collider);
-  }
+  VisitAhead(
+      moved, [](const Collider* collider) { Prefetch(collider); },
+      [](const Collider* collider) {
+        if (collider) collider->Owner().Prefetch();
+      },
+      [&](Collider* collider) {
+        if (!collider) return;
+        collider->filing.movedAt = nowhere;
+        TakeOut(*collider);
+        File(*collider);
+      });
   moved.clear();
 }
 
