@@ -65,11 +65,12 @@ class Component : public Trackable {
   bool wantsAfterUpdate = true;
 };
 
-/// For VisitAhead over references to components: asks for their objects' memory, once the
-/// components' own has arrived.
-inline constexpr auto prefetchOwner = [](const auto& ref) {
-  const Component* component = ref.Get();
+/// Asks for the memory of a component's object, once the component's own has arrived.
+inline void PrefetchOwner(const Component* component) {
   if (component) component->Owner().Prefetch();
-};
+}
+
+/// For VisitAhead over references to components.
+inline constexpr auto prefetchOwner = [](const auto& ref) { PrefetchOwner(ref.Get()); };
 
 }  // namespace kastrell

@@ -7,6 +7,8 @@
 #include <new>
 #include <utility>
 
+#include "engine/core/look_ahead.h"
+
 #if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
 #endif
@@ -43,7 +45,9 @@ struct SlabHeap::Chunk {
   std::size_t firstFreeWord = 0;  ///< No word before it has a free block.
   std::array<std::uint64_t, mostBlocks / wordBits> isFree{};
 
-  static constexpr std::size_t FirstBlock() { return (sizeof(Chunk) + 63) / 64 * 64; }
+  static constexpr std::size_t FirstBlock() {
+    return (sizeof(Chunk) + cacheLineSize - 1) / cacheLineSize * cacheLineSize;
+  }
 
   explicit Chunk(std::size_t blockSize)
       : blockSize(blockSize), place(0), freeCount((chunkSize - FirstBlock()) / blockSize) {

@@ -36,9 +36,7 @@ std::vector<ColliderIndex::Entry>& ColliderIndex::ListOf(Key key) {
 void ColliderIndex::FileMoved() {
   VisitAhead(
       moved, [](const Collider* collider) { Prefetch(collider); },
-      [](const Collider* collider) {
-        if (collider) collider->Owner().Prefetch();
-      },
+      [](const Collider* collider) { PrefetchOwner(collider); },
       [&](Collider* collider) {
         if (!collider) return;
         collider->filing.movedAt = nowhere;
